@@ -1,0 +1,121 @@
+#include "console.hpp"
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using dos::detail::console;
+
+namespace {
+
+// Records what reaches the output, and where it was flushed.
+class recording_output final : public dos::detail::output_device {
+ public:
+  explicit recording_output(std::string& log) : log_(log) {}
+  void write(std::string_view text) override { log_ += text; }
+  void echo(unsigned char code) override { log_ += static_cast<char>(code); }
+  void clear_screen() override { log_ += "<clear>"; }
+  void flush() override {
+    if (!log_.ends_with("|")) log_ += "|";
+  }
+
+ private:
+  std::string& log_;
+};
+
+// A console whose standard input is a pipe holding `input`.
+class piped_console {
+ public:
+  explicit piped_console(const std::string& input) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+    close(fds[1]);
+    console_ = std::make_unique<console>(dos::detail::make_stream_input(fds[0]),
+                                         std::make_unique<recording_output>(output_));
+    read_end_ = fds[0];
+  }
+  ~piped_console() {
+    console_.reset();
+    close(read_end_);
+  }
+  console& operator*() { return *console_; }
+  console* operator->() { return console_.get(); }
+  const std::string& output() const { return output_; }
+
+ private:
+  std::string output_;
+  std::unique_ptr<console> console_;
+  int read_end_ = -1;
+};
+
+std::vector<int> read_integers(console& c, int count) {
+  std::vector<int> values;
+  for (int i = 0; i < count; ++i) values.push_back(c.read_integer().value_or(-1));
+  return values;
+}
+
+}  // namespace
+
+TEST(Console, IntegerReadsTakeLinesAsTheyNeedThem) {
+  piped_console c("7\n  2 3\n\n\n   -4\n");
+  EXPECT_EQ(read_integers(*c, 4), (std::vector<int>{7, 2, 3, -4}));
+  EXPECT_FALSE(c->read_integer());
+}
+
+TEST(Console, AFailedIntegerReadFailsEveryLaterRead) {
+  piped_console c("abc\n5\n");
+  EXPECT_FALSE(c->read_integer());
+  EXPECT_FALSE(c->read_integer());
+  EXPECT_EQ(c->read_key(), '5');
+}
+
+TEST(Console, ANumberEndsAtTheLineBreak) {
+  piped_console c("-\n5\n");
+  EXPECT_FALSE(c->read_integer());
+}
+
+TEST(Console, AKeyIsTheNextByteThatNoLineReadTook) {
+  piped_console c("7 8\n2\n+q");
+  EXPECT_EQ(c->read_integer(), 7);
+  EXPECT_EQ(c->read_key(), '2');
+  EXPECT_EQ(c->read_integer(), 8);
+  EXPECT_EQ(c->read_key(), '\n');
+  EXPECT_EQ(c->read_key(), '+');
+  EXPECT_EQ(c->read_key(), 'q');
+  EXPECT_FALSE(c->input_ended());
+  EXPECT_EQ(c->read_key(), 0);
+  EXPECT_TRUE(c->input_ended());
+  EXPECT_EQ(c->read_key(), 0);
+}
+
+TEST(Console, LineReadsDropTheLineBreakAndKeepLongLinesWhole) {
+  const std::string long_line(5000, 'x');
+  piped_console c("hello world\n\n" + long_line + "\nlast");
+  EXPECT_EQ(c->read_line(), "hello world");
+  EXPECT_EQ(c->read_line(), "");
+  EXPECT_EQ(c->read_line(), long_line);
+  EXPECT_EQ(c->read_line(), "last");
+  EXPECT_FALSE(c->read_line());
+}
+
+TEST(Console, ALineReadTakesWhatAnIntegerReadLeft) {
+  piped_console c("12 rest\nnext\n");
+  EXPECT_EQ(c->read_integer(), 12);
+  EXPECT_EQ(c->read_line(), " rest");
+  EXPECT_EQ(c->read_line(), "next");
+}
+
+TEST(Console, PendingOutputIsFlushedBeforeEveryRead) {
+  piped_console c("1\nab");
+  c->output().write("prompt");
+  c->read_integer();
+  c->output().write("key");
+  c->read_key();
+  c->output().write("line");
+  c->read_line();
+  EXPECT_EQ(c.output(), "prompt|key|line|");
+}

@@ -1,0 +1,43 @@
+// Runs a built program with its standard input, output and error on pipes.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+struct run_options {
+  std::string input;
+  // When set, the program runs with its clock frozen at this many seconds
+  // since 1970, through libfaketime.
+  std::optional<std::int64_t> clock_second;
+  std::chrono::milliseconds time_limit{10000};
+};
+
+struct run_result {
+  std::string output;
+  std::string error;
+  int status = -1;  // the exit status, or 128 plus the signal that ended it
+  bool timed_out = false;
+};
+
+// Starts build/bin/<program>; a program still running at the time limit is
+// killed and reported as timed out.
+run_result run_program(const std::string& program, const run_options& options);
+
+inline run_result run_program(const std::string& program, const std::string& input) {
+  return run_program(program, run_options{input, std::nullopt, std::chrono::milliseconds(10000)});
+}
+
+bool faketime_available();
+
+}  // namespace testing_support
+
+// Skips a test whose program must run at a fixed clock second.
+#define SKIP_WITHOUT_FAKETIME()                      \
+  if (!testing_support::faketime_available())        \
+  GTEST_SKIP() << "needs faketime (Debian package faketime)"
