@@ -12,6 +12,16 @@ struct read_case {
   std::size_t length;
 };
 
+template <std::size_t N>
+void expect_reads(const read_case (&cases)[N]) {
+  for (const auto& c : cases) {
+    const auto token = parse_integer(c.text);
+    ASSERT_TRUE(token.value) << c.text;
+    EXPECT_EQ(*token.value, c.value) << c.text;
+    EXPECT_EQ(token.length, c.length) << c.text;
+  }
+}
+
 }  // namespace
 
 TEST(IntegerInput, ReadsSignsAndTheThreeBases) {
@@ -22,12 +32,7 @@ TEST(IntegerInput, ReadsSignsAndTheThreeBases) {
       {"7\n", 7, 1},        {"08", 0, 1},        {"0x", 0, 1},         {"0xg", 0, 1},
       {"19abc", 19, 2},     {"0777", 511, 4},
   };
-  for (const auto& c : cases) {
-    const auto token = parse_integer(c.text);
-    ASSERT_TRUE(token.value) << c.text;
-    EXPECT_EQ(*token.value, c.value) << c.text;
-    EXPECT_EQ(token.length, c.length) << c.text;
-  }
+  expect_reads(cases);
 }
 
 TEST(IntegerInput, KeepsTheLowSixteenBitsOfThirtyTwo) {
@@ -37,12 +42,7 @@ TEST(IntegerInput, KeepsTheLowSixteenBitsOfThirtyTwo) {
       {"-40000", 25536, 6},       {"99999999999", -6145, 11}, {"4294967297", 1, 10},
       {"0x12345", 0x2345, 7},
   };
-  for (const auto& c : cases) {
-    const auto token = parse_integer(c.text);
-    ASSERT_TRUE(token.value) << c.text;
-    EXPECT_EQ(*token.value, c.value) << c.text;
-    EXPECT_EQ(token.length, c.length) << c.text;
-  }
+  expect_reads(cases);
 }
 
 TEST(IntegerInput, FailsWithoutADigit) {
