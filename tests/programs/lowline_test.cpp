@@ -8,6 +8,7 @@ TEST(Lowline, MakesTheCapitalLettersSmall) {
       {"`az{ already small", "`az{ already small"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(23, 'Q'), "abcdefghijklmnopqrstuvwxyz" + std::string(23, 'q')},
       {std::string(100, 'A') + std::string(100, 'b'), std::string(100, 'a') + std::string(100, 'b')},
+      // Longer than any 16-bit index reaches.
       {std::string(40000, 'Z'), std::string(40000, 'z')},
   };
   testing_support::expect_case_lines("lowline", cases);

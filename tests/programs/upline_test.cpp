@@ -8,6 +8,7 @@ TEST(Upline, MakesTheSmallLettersCapitals) {
       {"@AZ[ ALREADY CAPITAL", "@AZ[ ALREADY CAPITAL"},
       {"abcdefghijklmnopqrstuvwxyz" + std::string(23, 'q'), "ABCDEFGHIJKLMNOPQRSTUVWXYZ" + std::string(23, 'Q')},
       {std::string(100, 'a') + std::string(100, 'B'), std::string(100, 'A') + std::string(100, 'B')},
+      // Longer than any 16-bit index reaches.
       {std::string(40000, 'z'), std::string(40000, 'Z')},
   };
   testing_support::expect_case_lines("upline", cases);
