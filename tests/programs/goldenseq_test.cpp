@@ -45,7 +45,7 @@ TEST(Goldenseq, WritesTheFirstTermsOnOneLine) {
 TEST(Goldenseq, TermsFromTheThirtySeventhOnAreWrittenInScientificNotation) {
   // Every term costs its full double recursion: forty terms take some
   // 536 million calls.
-  const auto run = testing_support::run_program("goldenseq", {"40\n", std::nullopt, std::chrono::seconds(120)});
+  const auto run = testing_support::run_program("goldenseq", {"40\n", std::nullopt, std::chrono::seconds(60)});
   ASSERT_FALSE(run.timed_out);
   const std::string head = accepted("40", "");
   ASSERT_EQ(run.output.substr(0, head.size()), head);

@@ -15,35 +15,42 @@ std::string screen(int count, const std::string& items, const std::string& verdi
   return text + "\n-------- your input matrix is\n" + items + "\n" + verdict;
 }
 
+struct dialogue {
+  const char* input;
+  int count;
+  const char* items;
+  const std::string& verdict;
+};
+
+void expect_dialogues(std::initializer_list<dialogue> cases, int status) {
+  for (const auto& c : cases) {
+    const auto run = testing_support::run_program("mirrorcheck", c.input);
+    EXPECT_EQ(run.output, screen(c.count, c.items, c.verdict)) << c.input;
+    EXPECT_EQ(run.status, status) << c.input;
+  }
+}
+
 }  // namespace
 
 TEST(Mirrorcheck, TellsWhetherTheListReadsTheSameFromBothEnds) {
-  const struct {
-    const char* input;
-    int count;
-    const char* items;
-    const std::string& verdict;
-  } cases[] = {
-      {"3\n1\n2\n1\n", 3, " 1 2 1", symmetric},
-      {"3\n1\n2\n3\n", 3, " 1 2 3", not_symmetric},
-      {"1\n-7\n", 1, " -7", symmetric},
-      {"2\n5\n5\n", 2, " 5 5", symmetric},
-      {"2\n5\n-5\n", 2, " 5 -5", not_symmetric},
-      {"4\n1\n2\n2\n1\n", 4, " 1 2 2 1", symmetric},
-      {"4\n1\n2\n3\n1\n", 4, " 1 2 3 1", not_symmetric},  // the ends agree, the middle does not
-      {"3\n7 0 7\n", 3, " 7 0 7", symmetric},              // several numbers on one line
-      {"3 1 2 1\n", 3, " 1 2 1", symmetric},
-      {"2\n1 65537\n", 2, " 1 1", symmetric},              // both stored as 1
-      {"03\n010 5 8\n", 3, " 8 5 8", symmetric},           // octal
-      {"0\n", 0, "", symmetric},
-      {"-1\n", 0, "", symmetric},
-      {"40000\n", 0, "", symmetric},                       // stored as -25536
-  };
-  for (const auto& c : cases) {
-    const auto run = testing_support::run_program("mirrorcheck", std::string(c.input) + "k");
-    EXPECT_EQ(run.output, screen(c.count, c.items, c.verdict)) << c.input;
-    EXPECT_EQ(run.status, 'k') << c.input;
-  }
+  expect_dialogues(
+      {
+          {"3\n1\n2\n1\nk", 3, " 1 2 1", symmetric},
+          {"3\n1\n2\n3\nk", 3, " 1 2 3", not_symmetric},
+          {"1\n-7\nk", 1, " -7", symmetric},
+          {"2\n5\n5\nk", 2, " 5 5", symmetric},
+          {"2\n5\n-5\nk", 2, " 5 -5", not_symmetric},
+          {"4\n1\n2\n2\n1\nk", 4, " 1 2 2 1", symmetric},
+          {"4\n1\n2\n3\n1\nk", 4, " 1 2 3 1", not_symmetric},  // the ends agree, the middle does not
+          {"3\n7 0 7\nk", 3, " 7 0 7", symmetric},             // several numbers on one line
+          {"3 1 2 1\nk", 3, " 1 2 1", symmetric},
+          {"2\n1 65537\nk", 2, " 1 1", symmetric},     // both stored as 1
+          {"03\n010 5 8\nk", 3, " 8 5 8", symmetric},  // octal
+          {"0\nk", 0, "", symmetric},
+          {"-1\nk", 0, "", symmetric},
+          {"40000\nk", 0, "", symmetric},  // stored as -25536
+      },
+      'k');
 }
 
 TEST(Mirrorcheck, AHundredItemsAreReadAndComparedInFull) {
@@ -68,20 +75,12 @@ TEST(Mirrorcheck, ACountAboveAHundredIsRefusedBeforeAnyItemIsRead) {
 }
 
 TEST(Mirrorcheck, ItemsThatAreNeverReadAreZero) {
-  const struct {
-    const char* input;
-    int count;
-    const char* items;
-    const std::string& verdict;
-  } cases[] = {
-      {"3\n4 x 4\n", 3, " 4 0 0", not_symmetric},
-      {"4\n0\n", 4, " 0 0 0 0", symmetric},
-      {"many\n", 0, "", symmetric},
-      {"", 0, "", symmetric},
-  };
-  for (const auto& c : cases) {
-    const auto run = testing_support::run_program("mirrorcheck", c.input);
-    EXPECT_EQ(run.output, screen(c.count, c.items, c.verdict)) << c.input;
-    EXPECT_EQ(run.status, 0) << c.input;
-  }
+  expect_dialogues(
+      {
+          {"3\n4 x 4\n", 3, " 4 0 0", not_symmetric},
+          {"4\n0\n", 4, " 0 0 0 0", symmetric},
+          {"many\n", 0, "", symmetric},
+          {"", 0, "", symmetric},
+      },
+      0);
 }

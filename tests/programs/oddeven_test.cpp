@@ -3,8 +3,8 @@
 namespace {
 
 std::string screen(const std::vector<int>& numbers, int odd) {
-  return "\n-------------------------\n" + testing_support::listed(numbers) +
-         "\ntedad  fard =" + std::to_string(odd) + "\ntedad  zog=" + std::to_string(10 - odd);
+  return "\n-------------------------\n" + testing_support::listed(numbers) + "\ntedad  fard =" + std::to_string(odd) +
+         "\ntedad  zog=" + std::to_string(10 - odd);
 }
 
 }  // namespace

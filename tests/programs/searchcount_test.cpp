@@ -36,8 +36,8 @@ TEST(Searchcount, TheIntegerInputRuleDecidesTheNumberLookedFor) {
     const char* input;
     std::string result;
   } cases[] = {
-      {"010\n", found(1)},  {"0x7\n", found(1)}, {"65541\n", found(2)}, {"-6\n", not_found},
-      {"10\n", not_found},  {"06\n", found(2)},  {"many\n", found(3)},  {"", found(3)},
+      {"010\n", found(1)}, {"0x7\n", found(1)}, {"65541\n", found(2)}, {"-6\n", not_found},
+      {"10\n", not_found}, {"06\n", found(2)},  {"many\n", found(3)},  {"", found(3)},
   };
   for (const auto& c : cases) {
     const auto run = testing_support::run_at_second("searchcount", 0, c.input);

@@ -26,14 +26,14 @@ TEST(Subseek, FindsTheSequenceOnlyWhereItStandsWholeAndInOrder) {
     const char* sequence;
     bool stands;
   } cases[] = {
-      {"1 2 3 4 5 6 7 8 9 10", "1 2 3 4 5", true},        // the first start position
-      {"1 2 3 4 5 6 7 8 9 10", "6 7 8 9 10", true},       // the last start position
+      {"1 2 3 4 5 6 7 8 9 10", "1 2 3 4 5", true},   // the first start position
+      {"1 2 3 4 5 6 7 8 9 10", "6 7 8 9 10", true},  // the last start position
       {"1 2 3 4 5 6 7 8 9 10", "3 4 5 6 7", true},
-      {"1 2 3 4 5 6 7 8 9 10", "7 8 9 10 1", false},      // never round from the end to the start
-      {"1 2 3 4 5 6 7 8 9 10", "6 7 8 9 11", false},      // only the last item differs
-      {"1 2 3 4 5 6 7 8 9 10", "0 2 3 4 5", false},       // only the first item differs
-      {"1 2 3 4 5 6 7 8 9 10", "5 4 3 2 1", false},       // the same values in another order
-      {"1 2 3 4 5 1 2 3 4 5", "1 2 3 4 5", true},         // twice: one verdict
+      {"1 2 3 4 5 6 7 8 9 10", "7 8 9 10 1", false},  // never round from the end to the start
+      {"1 2 3 4 5 6 7 8 9 10", "6 7 8 9 11", false},  // only the last item differs
+      {"1 2 3 4 5 6 7 8 9 10", "0 2 3 4 5", false},   // only the first item differs
+      {"1 2 3 4 5 6 7 8 9 10", "5 4 3 2 1", false},   // the same values in another order
+      {"1 2 3 4 5 1 2 3 4 5", "1 2 3 4 5", true},     // twice: one verdict
       {"9 4 4 4 4 4 4 0 0 0", "4 4 4 4 4", true},
       {"9 4 4 4 4 0 4 4 4 4", "4 4 4 4 4", false},
       {"-1 -2 -3 -4 -5 -6 -7 -8 -9 -10", "-4 -5 -6 -7 -8", true},
