@@ -1,0 +1,67 @@
+// Expected screens of the matrix programs: matrices printed as the programs
+// print them, and the random matrices that a run at a clock second draws.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "program_runner.hpp"
+#include "random.hpp"
+
+namespace testing_support {
+
+using matrix = std::vector<std::vector<int>>;
+
+// The draws of a program that calls randomize at `second`.
+class clock_draws {
+ public:
+  explicit clock_draws(std::int64_t second) { generator_.seed(dos::detail::seed_from_clock(second)); }
+  int next() { return generator_.next(); }
+
+ private:
+  dos::detail::random_generator generator_;
+};
+
+// A rows x columns matrix drawn row by row, each value rand() % modulus + offset.
+inline matrix random_matrix(std::int64_t second, int rows, int columns, int modulus, int offset) {
+  clock_draws draws(second);
+  matrix values(rows, std::vector<int>(columns));
+  for (auto& row : values)
+    for (auto& value : row) value = draws.next() % modulus + offset;
+  return values;
+}
+
+// Every value after one blank, `row_end` after every row.
+inline std::string matrix_lines(const matrix& values, const std::string& row_end = "\n") {
+  std::string text;
+  for (const auto& row : values) {
+    for (const int value : row) text += " " + std::to_string(value);
+    text += row_end;
+  }
+  return text;
+}
+
+// Runs `program` with `entries` at the clock seconds 0 and 1700000000 and
+// expects screen_at(second) from each: the first run ends on a key, the second
+// at the end of its input, and the two screens differ.
+inline void expect_screens_at_two_seconds(const std::string& program, const std::string& entries,
+                                          const std::function<std::string(std::int64_t)>& screen_at) {
+  const struct {
+    std::int64_t second;
+    const char* key;
+    int status;
+  } runs[] = {{0, "k", 'k'}, {1700000000, "", 0}};
+  std::string previous;
+  for (const auto& r : runs) {
+    SCOPED_TRACE(testing::Message() << program << " at second " << r.second);
+    const auto run = run_program(program, run_options{entries + r.key, r.second});
+    EXPECT_EQ(run.output, screen_at(r.second));
+    EXPECT_EQ(run.status, r.status);
+    EXPECT_NE(run.output, previous);
+    previous = run.output;
+  }
+}
+
+}  // namespace testing_support
