@@ -43,6 +43,11 @@ inline std::string matrix_lines(const matrix& values, const std::string& row_end
   return text;
 }
 
+// Runs `program` with its clock frozen at `second`.
+inline run_result run_at_second(const std::string& program, const std::string& input, std::int64_t second) {
+  return run_program(program, run_options{input, second});
+}
+
 // Runs `program` with `entries` at the clock seconds 0 and 1700000000 and
 // expects screen_at(second) from each: the first run ends on a key, the second
 // at the end of its input, and the two screens differ.
@@ -56,7 +61,7 @@ inline void expect_screens_at_two_seconds(const std::string& program, const std:
   std::string previous;
   for (const auto& r : runs) {
     SCOPED_TRACE(testing::Message() << program << " at second " << r.second);
-    const auto run = run_program(program, run_options{entries + r.key, r.second});
+    const auto run = run_at_second(program, entries + r.key, r.second);
     EXPECT_EQ(run.output, screen_at(r.second));
     EXPECT_EQ(run.status, r.status);
     EXPECT_NE(run.output, previous);
