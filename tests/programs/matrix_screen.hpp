@@ -1,5 +1,6 @@
-// Expected screens of the matrix programs: matrices printed as the programs
-// print them, and the random matrices that a run at a clock second draws.
+// Helpers of the matrix programs' tests: matrices printed as the programs
+// print them, the random matrices that a run at a clock second draws, and the
+// runs that the random and the entered matrices are checked with.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,23 @@ inline void expect_screens_at_two_seconds(const std::string& program, const std:
     EXPECT_EQ(run.status, r.status);
     EXPECT_NE(run.output, previous);
     previous = run.output;
+  }
+}
+
+// Runs `program` with `entries` followed once by a token that is no number
+// and a key, once by the end of the input: either way no later read stores a
+// value, and the run ends with `screen`.
+inline void expect_reads_stop_after(const std::string& program, const std::string& entries,
+                                    const std::string& screen) {
+  const struct {
+    std::string input;
+    int status;
+  } runs[] = {{entries + " x 9\nk", 'k'}, {entries + "\n", 0}};
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.input);
+    const auto run = run_program(program, r.input);
+    EXPECT_EQ(run.output, screen);
+    EXPECT_EQ(run.status, r.status);
   }
 }
 

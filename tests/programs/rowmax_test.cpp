@@ -48,14 +48,6 @@ TEST(Rowmax, PrintsTheEnteredMatrixAndTheLargestValueOfEachRow) {
 }
 
 TEST(Rowmax, ItemsThatNoReadSetAreZero) {
-  const struct {
-    const char* input;
-    int status;
-  } cases[] = {{"-3 -4 x 9\nk", 'k'}, {"-3 -4\n", 0}};
   const matrix values{{-3, -4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
-  for (const auto& c : cases) {
-    const auto run = testing_support::run_program("rowmax", c.input);
-    EXPECT_EQ(run.output, screen(values, {0, 0, 0, 0, 0})) << c.input;
-    EXPECT_EQ(run.status, c.status) << c.input;
-  }
+  testing_support::expect_reads_stop_after("rowmax", "-3 -4", screen(values, {0, 0, 0, 0, 0}));
 }

@@ -38,13 +38,5 @@ TEST(Rowswap, PrintsTheEnteredMatrixThenWithItsFirstAndThirdRowsSwapped) {
 }
 
 TEST(Rowswap, ItemsThatNoReadSetAreZero) {
-  const struct {
-    const char* input;
-    int status;
-  } cases[] = {{"5 -6 seven 8\nk", 'k'}, {"5 -6\n", 0}};
-  for (const auto& c : cases) {
-    const auto run = testing_support::run_program("rowswap", c.input);
-    EXPECT_EQ(run.output, screen({{5, -6, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}})) << c.input;
-    EXPECT_EQ(run.status, c.status) << c.input;
-  }
+  testing_support::expect_reads_stop_after("rowswap", "5 -6", screen({{5, -6, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 }
