@@ -59,15 +59,15 @@ inline void expect_screens_at_two_seconds(const std::string& program, const std:
     const char* key;
     int status;
   } runs[] = {{0, "k", 'k'}, {1700000000, "", 0}};
-  std::string previous;
+  std::vector<std::string> outputs;
   for (const auto& r : runs) {
     SCOPED_TRACE(testing::Message() << program << " at second " << r.second);
     const auto run = run_at_second(program, entries + r.key, r.second);
     EXPECT_EQ(run.output, screen_at(r.second));
     EXPECT_EQ(run.status, r.status);
-    EXPECT_NE(run.output, previous);
-    previous = run.output;
+    outputs.push_back(run.output);
   }
+  EXPECT_NE(outputs[0], outputs[1]) << program;
 }
 
 // Runs `program` with `entries` followed once by a token that is no number
