@@ -9,11 +9,12 @@ const std::string prompts = "enter number of row max  20 \nenter number of colmu
 // Both numbers even: an even value from 18 to 36; both odd: an odd value
 // from 19 to 37; otherwise 0, which takes no draw.
 std::string pattern_lines(std::int64_t second, int rows, int columns) {
-  testing_support::clock_draws draws(second);
+  const auto draws = testing_support::seeded_draws(second, 200, 10);
+  auto next_draw = draws.begin();
   testing_support::matrix values(std::max(rows, 0), std::vector<int>(std::max(columns, 0)));
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column)
-      if (row % 2 == column % 2) values[row][column] = (draws.next() % 10 + 9) * 2 + row % 2;
+      if (row % 2 == column % 2) values[row][column] = (*next_draw++ + 9) * 2 + row % 2;
   return testing_support::matrix_lines(values);
 }
 
@@ -31,7 +32,7 @@ TEST(Checkerfill, SecondZeroGivesTheKnownLines) {
       {"4\n3\n", " 18 0 30\n 0 19 0\n 22 0 18\n 0 31 0\n"},
   };
   for (const auto& c : cases) {
-    const auto run = testing_support::run_at_second("checkerfill", std::string(c.entries) + "k", 0);
+    const auto run = testing_support::run_at_second("checkerfill", 0, std::string(c.entries) + "k");
     EXPECT_EQ(run.output, prompts + c.lines) << c.entries;
     EXPECT_EQ(run.status, 'k') << c.entries;
   }
@@ -57,7 +58,7 @@ TEST(Checkerfill, TheEntriesAsTheIntegerInputRuleReadsThem) {
       {"2\n-4\n", 2, -4}, {"rows\n", 0, 0},     {"", 0, 0},
   };
   for (const auto& c : cases) {
-    const auto run = testing_support::run_at_second("checkerfill", c.input, second);
+    const auto run = testing_support::run_at_second("checkerfill", second, c.input);
     EXPECT_EQ(run.output, prompts + pattern_lines(second, c.rows, c.columns)) << c.input;
     EXPECT_EQ(run.status, 0) << c.input;
   }

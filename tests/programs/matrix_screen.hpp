@@ -8,45 +8,27 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.hpp"
-#include "random.hpp"
+#include "seeded_run.hpp"
 
 namespace testing_support {
 
 using matrix = std::vector<std::vector<int>>;
 
-// The draws of a program that calls randomize at `second`.
-class clock_draws {
- public:
-  explicit clock_draws(std::int64_t second) { generator_.seed(dos::detail::seed_from_clock(second)); }
-  int next() { return generator_.next(); }
-
- private:
-  dos::detail::random_generator generator_;
-};
-
-// A rows x columns matrix drawn row by row, each value rand() % modulus + offset.
+// A rows x columns matrix drawn row by row after randomize at `second`, each
+// value rand() % modulus + offset.
 inline matrix random_matrix(std::int64_t second, int rows, int columns, int modulus, int offset) {
-  clock_draws draws(second);
+  const auto draws = seeded_draws(second, rows * columns, modulus);
   matrix values(rows, std::vector<int>(columns));
-  for (auto& row : values)
-    for (auto& value : row) value = draws.next() % modulus + offset;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) values[row][column] = draws[row * columns + column] + offset;
   return values;
 }
 
 // Every value after one blank, `row_end` after every row.
 inline std::string matrix_lines(const matrix& values, const std::string& row_end = "\n") {
   std::string text;
-  for (const auto& row : values) {
-    for (const int value : row) text += " " + std::to_string(value);
-    text += row_end;
-  }
+  for (const auto& row : values) text += listed(row) + row_end;
   return text;
-}
-
-// Runs `program` with its clock frozen at `second`.
-inline run_result run_at_second(const std::string& program, const std::string& input, std::int64_t second) {
-  return run_program(program, run_options{input, second});
 }
 
 // Runs `program` with `entries` at the clock seconds 0 and 1700000000 and
@@ -62,7 +44,7 @@ inline void expect_screens_at_two_seconds(const std::string& program, const std:
   std::vector<std::string> outputs;
   for (const auto& r : runs) {
     SCOPED_TRACE(testing::Message() << program << " at second " << r.second);
-    const auto run = run_at_second(program, entries + r.key, r.second);
+    const auto run = run_at_second(program, r.second, entries + r.key);
     EXPECT_EQ(run.output, screen_at(r.second));
     EXPECT_EQ(run.status, r.status);
     outputs.push_back(run.output);

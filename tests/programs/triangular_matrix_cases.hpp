@@ -21,11 +21,12 @@ namespace {
 
 // The zero items take no draw, so the draws land on the other items in order.
 std::string triangle_screen(const triangle_program& program, std::int64_t second) {
-  testing_support::clock_draws draws(second);
+  const auto draws = testing_support::seeded_draws(second, 15, 9);
+  auto next_draw = draws.begin();
   testing_support::matrix values(5, std::vector<int>(5));
   for (int row = 0; row < 5; ++row)
     for (int column = 0; column < 5; ++column)
-      values[row][column] = program.is_zero(row, column) ? 0 : draws.next() % 9 + 1;
+      values[row][column] = program.is_zero(row, column) ? 0 : *next_draw++ + 1;
   return testing_support::matrix_lines(values);
 }
 
@@ -33,7 +34,7 @@ std::string triangle_screen(const triangle_program& program, std::int64_t second
 
 TEST_P(TriangularMatrix, SecondZeroGivesTheKnownMatrix) {
   SKIP_WITHOUT_FAKETIME();
-  const auto run = testing_support::run_at_second(GetParam().name, "\r", 0);
+  const auto run = testing_support::run_at_second(GetParam().name, 0, "\r");
   EXPECT_EQ(run.output, GetParam().seed_zero_screen);
   EXPECT_EQ(run.status, '\r');
 }
