@@ -16,6 +16,7 @@ std::int16_t j;
 // both are odd, 0 elsewhere; a 0 takes no draw.
 void create(std::int16_t m, std::int16_t n) {
   randomize();
+  // The matrix has room for no more; nothing is filled then.
   if (m > max_size || n > max_size) {
     cout << "  error" << "\n";
     return;
