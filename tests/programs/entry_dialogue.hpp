@@ -29,8 +29,8 @@ inline void expect_answers(const std::string& program, const std::string& prompt
   }
 }
 
-// Runs `program` with no input at all: the read fails, the answer is that of
-// the variable's first value and the key wait ends at once with status 0.
+// Runs `program` with no input at all: its read fails, so it answers for a
+// number of 0, and the key wait ends at once with status 0.
 inline void expect_answer_without_input(const std::string& program, const std::string& prompt,
                                         const std::string& answer) {
   const auto run = run_program(program, "");
