@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "terminfo.hpp"
+
 namespace dos::detail {
 
 class input_device {
@@ -21,5 +23,11 @@ class input_device {
 // A pipe or a file: a line read takes the bytes up to and including the next
 // "\n", a key read takes the next byte that no line read has taken.
 std::unique_ptr<input_device> make_stream_input(int fd);
+
+// A terminal: a line read takes the next line from the terminal's own line
+// editor, a key read takes one key in raw mode, decoded into the PC's codes
+// with the key strings of `terminal` where terminfo knows it and the common
+// ANSI forms besides, and gives the terminal back as it was found.
+std::unique_ptr<input_device> make_terminal_input(int fd, const std::optional<terminfo_entry>& terminal);
 
 }  // namespace dos::detail

@@ -1,0 +1,99 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "output_device.hpp"
+
+using dos::detail::terminfo_entry;
+using dos::detail::terminfo_strings;
+
+namespace {
+
+// A terminal's output device writing into a pipe, whose bytes the test reads.
+class captured_terminal {
+ public:
+  explicit captured_terminal(const std::optional<terminfo_entry>& terminal = std::nullopt) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    read_end_ = fds[0];
+    write_end_ = fds[1];
+    fcntl(read_end_, F_SETFL, O_NONBLOCK);
+    device_ = dos::detail::make_terminal_output(write_end_, terminal);
+  }
+  ~captured_terminal() {
+    close(read_end_);
+    close(write_end_);
+  }
+
+  dos::detail::output_device& device() { return *device_; }
+
+  // What has reached the terminal so far, without any flush.
+  std::string sent() {
+    std::string bytes;
+    char chunk[4096];
+    for (ssize_t count; (count = read(read_end_, chunk, sizeof chunk)) > 0;) bytes.append(chunk, count);
+    return bytes;
+  }
+
+ private:
+  int read_end_ = -1;
+  int write_end_ = -1;
+  std::unique_ptr<dos::detail::output_device> device_;
+};
+
+struct translation {
+  std::string bytes;
+  std::string sent;
+};
+
+}  // namespace
+
+TEST(TerminalOutput, OnlyTheCodesThatActOnThePcsScreenActOnTheTerminal) {
+  const translation cases[] = {
+      {"hello, world 42", "hello, world 42"},
+      {"\a\b\t\n\r", "\a\b\t\n\r"},
+      {{"\0", 1}, " "},
+      {"\x1b[2J", "←[2J"},
+      {"\x01\x02\x0b\x0c\x1b\x1f\x7f", "☺☻♂♀←▼⌂"},
+      {"\x80\x9b\xb0\xc9\xdb\xe3", "Ç¢░╔█π"},
+  };
+  captured_terminal terminal;
+  for (const auto& c : cases) {
+    terminal.device().write(c.bytes);
+    EXPECT_EQ(terminal.sent(), c.sent) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TerminalOutput, TheEchoMovesTheCursorForBellBackspaceLineFeedAndReturn) {
+  const struct {
+    unsigned char code;
+    std::string sent;
+  } cases[] = {
+      {'a', "a"}, {7, "\a"}, {8, "\b"}, {10, "\x1b" "D"}, {13, "\r"},
+      {9, "○"},   {0, " "},  {3, "♥"},  {27, "←"},        {127, "⌂"}, {130, "é"},
+  };
+  captured_terminal terminal;
+  for (const auto& c : cases) {
+    terminal.device().echo(c.code);
+    EXPECT_EQ(terminal.sent(), c.sent) << int{c.code};
+  }
+}
+
+TEST(TerminalOutput, ClearingUsesTheTerminalsOwnSequence) {
+  const struct {
+    std::optional<terminfo_entry> terminal;
+    std::string sent;
+  } cases[] = {
+      {terminfo_entry(terminfo_strings{{"clear", "\x1b[H\x1b[J"}}), "\x1b[H\x1b[J"},
+      {std::nullopt, "\x1b[H\x1b[2J"},
+      {terminfo_entry(terminfo_strings{}), ""},
+  };
+  for (const auto& c : cases) {
+    captured_terminal terminal(c.terminal);
+    terminal.device().clear_screen();
+    EXPECT_EQ(terminal.sent(), c.sent);
+  }
+}
