@@ -1,0 +1,185 @@
+#include "tmux_session.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace terminal_testing {
+
+namespace {
+
+// Enough for a loaded machine; a test that passes waits only as long as the
+// program takes.
+constexpr auto patience = std::chrono::seconds(10);
+
+// Asks `done` again and again until it answers true or the patience runs out.
+bool eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// Runs `command` to its end and returns its standard output.
+std::string output_of(const std::vector<std::string>& command) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  std::vector<char*> argv;
+  for (const auto& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string output;
+  char chunk[4096];
+  for (ssize_t count; (count = read(out[0], chunk, sizeof chunk)) > 0;) output.append(chunk, count);
+  close(out[0]);
+  if (started) waitpid(child, nullptr, 0);
+  return output;
+}
+
+std::string file_text(const std::string& path) {
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+// The lines of `text` without the blanks at their ends and without the
+// empty lines at its end.
+std::vector<std::string> trimmed_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += "  |" + line + "|\n";
+  return text;
+}
+
+// The pane's shell; $0 is the session's directory, the rest the command.
+constexpr const char* pane_shell =
+    "printf 'earlier output\\n'; stty -a > \"$0/before\"; \"$@\"; status=$?; stty -a > \"$0/after\"; "
+    "echo $status > \"$0/status.new\"; mv \"$0/status.new\" \"$0/status\"; exec sleep 600";
+
+}  // namespace
+
+bool tmux_available() { return access(TMUX_COMMAND, X_OK) == 0; }
+
+std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
+
+tmux_session::tmux_session(const std::vector<std::string>& command) {
+  std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
+  directory_ = mkdtemp(directory.data()) ? directory : "";
+  std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
+  std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
+                                        "/bin/sh",     "-c", pane_shell, directory_};
+  arguments.insert(arguments.end(), command.begin(), command.end());
+  tmux(arguments);
+  pane_tty_ = pane_value("#{pane_tty}");
+}
+
+tmux_session::~tmux_session() {
+  tmux({"kill-server"});
+  if (!directory_.empty()) std::filesystem::remove_all(directory_);
+}
+
+void tmux_session::press(std::string_view key) {
+  EXPECT_TRUE(waits_for_key()) << "no key read waits for " << key;
+  tmux({"send-keys", "-t", "test", std::string(key)});
+}
+
+void tmux_session::type(std::string_view text) { tmux({"send-keys", "-t", "test", "-l", std::string(text)}); }
+
+testing::AssertionResult tmux_session::shows(const std::vector<std::string>& lines) {
+  return captured_lines_become({"-J"}, lines);
+}
+
+testing::AssertionResult tmux_session::history_shows(const std::vector<std::string>& lines) {
+  return captured_lines_become({"-J", "-S", "-", "-E", "-1"}, lines);
+}
+
+testing::AssertionResult tmux_session::cursor_at(int column, int row) {
+  const std::string expected = std::to_string(column) + " " + std::to_string(row);
+  std::string seen;
+  if (eventually([&] { return (seen = pane_value("#{cursor_x} #{cursor_y}")) == expected; })) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the cursor stands at " << seen << " instead of " << expected;
+}
+
+pid_t tmux_session::program_pid() {
+  const std::string shell = pane_value("#{pane_pid}");
+  pid_t child = 0;
+  eventually([&] {
+    std::istringstream(file_text("/proc/" + shell + "/task/" + shell + "/children")) >> child;
+    return child != 0;
+  });
+  return child;
+}
+
+std::optional<int> tmux_session::exit_status() {
+  const std::string path = directory_ + "/status";
+  if (!eventually([&] { return std::filesystem::exists(path); })) return std::nullopt;
+  return std::stoi(file_text(path));
+}
+
+std::string tmux_session::settings_before() const { return file_text(directory_ + "/before"); }
+
+std::string tmux_session::settings_after() const { return file_text(directory_ + "/after"); }
+
+std::string tmux_session::tmux(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command = {TMUX_COMMAND, "-u", "-S", directory_ + "/socket", "-f", directory_ + "/tmux.conf"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return output_of(command);
+}
+
+std::string tmux_session::pane_value(const std::string& format) const {
+  const std::string value = tmux({"display-message", "-p", "-t", "test", format});
+  return value.substr(0, value.find('\n'));
+}
+
+testing::AssertionResult tmux_session::captured_lines_become(const std::vector<std::string>& capture_options,
+                                                           const std::vector<std::string>& expected) const {
+  std::vector<std::string> arguments = {"capture-pane", "-p", "-t", "test"};
+  arguments.insert(arguments.end(), capture_options.begin(), capture_options.end());
+  std::vector<std::string> seen;
+  if (eventually([&] { return (seen = trimmed_lines(tmux(arguments))) == expected; })) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "the terminal shows\n" << joined(seen) << "instead of\n" << joined(expected);
+}
+
+bool tmux_session::waits_for_key() const {
+  const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  const bool raw = eventually([fd] {
+    termios settings{};
+    return tcgetattr(fd, &settings) == 0 && !(settings.c_lflag & ICANON);
+  });
+  if (fd >= 0) close(fd);
+  return raw;
+}
+
+}  // namespace terminal_testing
