@@ -31,12 +31,13 @@ struct named_key {
 
 // The terminfo names of the keys that the PC has.
 constexpr named_key terminfo_keys[] = {
-    {"kcuu1", up},           {"kcud1", down},          {"kcub1", left},           {"kcuf1", right},
-    {"khome", home},         {"kend", end},            {"kpp", page_up},          {"knp", page_down},
-    {"kich1", insert},       {"kdch1", delete_key},    {"kbs", backspace},        {"kf1", function_key(1)},
-    {"kf2", function_key(2)}, {"kf3", function_key(3)}, {"kf4", function_key(4)}, {"kf5", function_key(5)},
-    {"kf6", function_key(6)}, {"kf7", function_key(7)}, {"kf8", function_key(8)}, {"kf9", function_key(9)},
-    {"kf10", function_key(10)}, {"kf11", function_key(11)}, {"kf12", function_key(12)},
+    {"kcuu1", up},          {"kcud1", down},        {"kcub1", left},        {"kcuf1", right},
+    {"khome", home},        {"kend", end},          {"kpp", page_up},       {"knp", page_down},
+    {"kich1", insert},      {"kdch1", delete_key},  {"kbs", backspace},     {"kf1", function_key(1)},
+    {"kf2", function_key(2)},   {"kf3", function_key(3)},   {"kf4", function_key(4)},
+    {"kf5", function_key(5)},   {"kf6", function_key(6)},   {"kf7", function_key(7)},
+    {"kf8", function_key(8)},   {"kf9", function_key(9)},   {"kf10", function_key(10)},
+    {"kf11", function_key(11)}, {"kf12", function_key(12)},
 };
 
 struct common_sequence {
@@ -44,21 +45,33 @@ struct common_sequence {
   pc_key key;
 };
 
-// CSI and SS3 forms of xterm, VT220, rxvt and the Linux console.
+// The CSI and SS3 forms of xterm, VT220, rxvt and the Linux console, one key
+// a line.
 constexpr common_sequence common_sequences[] = {
-    {"\x1b[A", up},    {"\x1bOA", up},    {"\x1b[B", down},  {"\x1bOB", down},
-    {"\x1b[D", left},  {"\x1bOD", left},  {"\x1b[C", right}, {"\x1bOC", right},
-    {"\x1b[H", home},  {"\x1bOH", home},  {"\x1b[1~", home}, {"\x1b[7~", home},
-    {"\x1b[F", end},   {"\x1bOF", end},   {"\x1b[4~", end},  {"\x1b[8~", end},
-    {"\x1b[5~", page_up}, {"\x1b[6~", page_down}, {"\x1b[2~", insert}, {"\x1b[3~", delete_key},
-    {"\x1bOP", function_key(1)},  {"\x1bOQ", function_key(2)},  {"\x1bOR", function_key(3)},
-    {"\x1bOS", function_key(4)},  {"\x1b[11~", function_key(1)}, {"\x1b[12~", function_key(2)},
-    {"\x1b[13~", function_key(3)}, {"\x1b[14~", function_key(4)}, {"\x1b[[A", function_key(1)},
-    {"\x1b[[B", function_key(2)}, {"\x1b[[C", function_key(3)}, {"\x1b[[D", function_key(4)},
-    {"\x1b[[E", function_key(5)}, {"\x1b[15~", function_key(5)}, {"\x1b[17~", function_key(6)},
-    {"\x1b[18~", function_key(7)}, {"\x1b[19~", function_key(8)}, {"\x1b[20~", function_key(9)},
-    {"\x1b[21~", function_key(10)}, {"\x1b[23~", function_key(11)}, {"\x1b[24~", function_key(12)},
-    {"\x7f", backspace}, {std::string_view("\0", 1), extended(3)},
+    {"\x1b[A", up},          {"\x1bOA", up},
+    {"\x1b[B", down},        {"\x1bOB", down},
+    {"\x1b[D", left},        {"\x1bOD", left},
+    {"\x1b[C", right},       {"\x1bOC", right},
+    {"\x1b[H", home},        {"\x1bOH", home},  {"\x1b[1~", home}, {"\x1b[7~", home},
+    {"\x1b[F", end},         {"\x1bOF", end},   {"\x1b[4~", end},  {"\x1b[8~", end},
+    {"\x1b[5~", page_up},
+    {"\x1b[6~", page_down},
+    {"\x1b[2~", insert},
+    {"\x1b[3~", delete_key},
+    {"\x1bOP", function_key(1)},   {"\x1b[11~", function_key(1)}, {"\x1b[[A", function_key(1)},
+    {"\x1bOQ", function_key(2)},   {"\x1b[12~", function_key(2)}, {"\x1b[[B", function_key(2)},
+    {"\x1bOR", function_key(3)},   {"\x1b[13~", function_key(3)}, {"\x1b[[C", function_key(3)},
+    {"\x1bOS", function_key(4)},   {"\x1b[14~", function_key(4)}, {"\x1b[[D", function_key(4)},
+    {"\x1b[15~", function_key(5)}, {"\x1b[[E", function_key(5)},
+    {"\x1b[17~", function_key(6)},
+    {"\x1b[18~", function_key(7)},
+    {"\x1b[19~", function_key(8)},
+    {"\x1b[20~", function_key(9)},
+    {"\x1b[21~", function_key(10)},
+    {"\x1b[23~", function_key(11)},
+    {"\x1b[24~", function_key(12)},
+    {"\x7f", backspace},
+    {std::string_view("\0", 1), extended(3)},  // Ctrl-@, the PC's NUL key
 };
 
 // The PC's scan codes of the letters a to z, which Alt with a letter gives.

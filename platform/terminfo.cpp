@@ -35,7 +35,8 @@ std::string without_padding(std::string_view text) {
     const auto mark_end = text.find('>', mark);
     if (mark_end == std::string_view::npos) return result.append(text.substr(start));
     const auto delay = text.substr(mark + 2, mark_end - mark - 2);
-    const bool is_padding = !delay.empty() && delay.find_first_not_of("0123456789.*/") == std::string_view::npos;
+    const bool is_padding =
+        !delay.empty() && delay.find_first_not_of("0123456789.*/") == std::string_view::npos;
     result.append(text.substr(start, (is_padding ? mark : mark_end + 1) - start));
     start = mark_end + 1;
   }

@@ -45,7 +45,8 @@ TEST_F(TerminalInput, KeysArriveAsThePcsCodes) {
       {"\xc3", {0xc3}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(keys_typed(c.bytes, static_cast<int>(c.codes.size())), c.codes) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(keys_typed(c.bytes, static_cast<int>(c.codes.size())), c.codes)
+        << testing::PrintToString(c.bytes);
   }
 }
 

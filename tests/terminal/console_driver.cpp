@@ -93,8 +93,8 @@ struct scenario {
 };
 
 constexpr scenario scenarios[] = {
-    {"keys", show_keys},       {"echo", echo_keys},   {"line", repeat_line},    {"key-line-key", key_line_key},
-    {"write", write_codes},    {"keep", keep_screen}, {"clear", clear_screen},  {"exit", end_with_exit},
+    {"keys", show_keys},    {"echo", echo_keys},   {"line", repeat_line},   {"key-line-key", key_line_key},
+    {"write", write_codes}, {"keep", keep_screen}, {"clear", clear_screen}, {"exit", end_with_exit},
 };
 
 }  // namespace

@@ -28,11 +28,11 @@ void expect_codes(tmux_session& session, const key_codes& keys) {
 }
 
 const key_codes extended_keys = {
-    {"Left", "0 75"},  {"Right", "0 77"}, {"Up", "0 72"},    {"Down", "0 80"},   {"Home", "0 71"},
-    {"End", "0 79"},   {"PPage", "0 73"}, {"NPage", "0 81"}, {"IC", "0 82"},     {"DC", "0 83"},
-    {"F1", "0 59"},    {"F2", "0 60"},    {"F3", "0 61"},    {"F4", "0 62"},     {"F5", "0 63"},
-    {"F6", "0 64"},    {"F7", "0 65"},    {"F8", "0 66"},    {"F9", "0 67"},     {"F10", "0 68"},
-    {"F11", "0 133"},  {"F12", "0 134"},  {"M-q", "0 16"},   {"M-c", "0 46"},    {"M-m", "0 50"},
+    {"Left", "0 75"}, {"Right", "0 77"}, {"Up", "0 72"},    {"Down", "0 80"}, {"Home", "0 71"},
+    {"End", "0 79"},  {"PPage", "0 73"}, {"NPage", "0 81"}, {"IC", "0 82"},   {"DC", "0 83"},
+    {"F1", "0 59"},   {"F2", "0 60"},    {"F3", "0 61"},    {"F4", "0 62"},   {"F5", "0 63"},
+    {"F6", "0 64"},   {"F7", "0 65"},    {"F8", "0 66"},    {"F9", "0 67"},   {"F10", "0 68"},
+    {"F11", "0 133"}, {"F12", "0 134"},  {"M-q", "0 16"},   {"M-c", "0 46"},  {"M-m", "0 50"},
 };
 
 }  // namespace
@@ -56,10 +56,11 @@ TEST(TerminalKeys, ExtendedKeysGiveZeroAndThenTheirScanCode) {
 TEST(TerminalKeys, ControlKeysAreKeys) {
   SKIP_WITHOUT_TMUX();
   tmux_session session(show_keys());
-  expect_codes(session, {{"C-c", "3"},    {"C-z", "26"},     {"C-\\", "28"}, {"C-s", "19"}, {"C-q", "17"},
-                         {"C-v", "22"},   {"C-d", "4"},      {"C-o", "15"},  {"Escape", "27"}, {"x", "120"},
-                         {"BSpace", "8"}, {"C-h", "8"},      {"Enter", "13"}, {"C-j", "10"},  {"Tab", "9"},
-                         {"C-Space", "0 3"}, {"q", "113"}});
+  expect_codes(session, {{"C-c", "3"},      {"C-z", "26"},  {"C-\\", "28"},    {"C-s", "19"},
+                         {"C-q", "17"},     {"C-v", "22"},  {"C-d", "4"},      {"C-o", "15"},
+                         {"Escape", "27"},  {"x", "120"},   {"BSpace", "8"},   {"C-h", "8"},
+                         {"Enter", "13"},   {"C-j", "10"},  {"Tab", "9"},      {"C-Space", "0 3"},
+                         {"q", "113"}});
   EXPECT_EQ(session.exit_status(), 'q');
 }
 
@@ -73,6 +74,7 @@ TEST(TerminalKeys, KeysDecodeWithoutTheTerminalsOwnStrings) {
   for (const auto& environment : environments) {
     SCOPED_TRACE(environment.back());
     tmux_session session(show_keys(environment));
-    expect_codes(session, {{"Left", "0 75"}, {"F1", "0 59"}, {"Home", "0 71"}, {"M-c", "0 46"}, {"BSpace", "8"}});
+    expect_codes(session,
+                 {{"Left", "0 75"}, {"F1", "0 59"}, {"Home", "0 71"}, {"M-c", "0 46"}, {"BSpace", "8"}});
   }
 }

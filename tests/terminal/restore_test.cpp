@@ -8,24 +8,22 @@
 using terminal_testing::program;
 using terminal_testing::tmux_session;
 
-TEST(TerminalRestore, AfterTheProgramEndsNormally) {
+TEST(TerminalRestore, AfterTheProgramEndsByReturningOrByExitZero) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session({program("multloop")});
-  ASSERT_TRUE(session.shows({"  enter number"}));
-  session.type("3\r");
-  ASSERT_TRUE(session.shows({"  enter number", "3", " factorial adad 3=6"}));
-  session.press("x");
-  EXPECT_EQ(session.exit_status(), 'x');
-  EXPECT_EQ(session.settings_after(), session.settings_before());
-}
-
-TEST(TerminalRestore, AfterExitZero) {
-  SKIP_WITHOUT_TMUX();
-  tmux_session session({program("console_driver"), "exit"});
-  ASSERT_TRUE(session.shows({"key:"}));
-  session.press("a");
-  EXPECT_EQ(session.exit_status(), 0);
-  EXPECT_EQ(session.settings_after(), session.settings_before());
+  const struct {
+    const char* scenario;
+    const char* prompt;
+    const char* last_key;
+    int status;
+  } cases[] = {{"keys", "keys:", "q", 'q'}, {"exit", "key:", "a", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    tmux_session session({program("console_driver"), c.scenario});
+    ASSERT_TRUE(session.shows({c.prompt}));
+    session.press(c.last_key);
+    EXPECT_EQ(session.exit_status(), c.status);
+    EXPECT_EQ(session.settings_after(), session.settings_before());
+  }
 }
 
 TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
@@ -35,7 +33,9 @@ TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
     tmux_session session({program("console_driver"), "keys"});
     ASSERT_TRUE(session.shows({"keys:"}));
     ASSERT_TRUE(session.waits_for_key());
-    kill(session.program_pid(), ending_signal);
+    const pid_t program = session.program_pid();
+    ASSERT_GT(program, 0);
+    kill(program, ending_signal);
     EXPECT_EQ(session.exit_status(), 128 + ending_signal);
     EXPECT_EQ(session.settings_after(), session.settings_before());
   }

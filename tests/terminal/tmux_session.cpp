@@ -73,6 +73,21 @@ std::vector<std::string> trimmed_lines(const std::string& text) {
   return lines;
 }
 
+// A process whose parent is `parent`, or 0 when there is none.
+pid_t child_of(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // The parent's number follows the name, which stands in parentheses.
+    const std::string stat = file_text(entry.path() / "stat");
+    const auto name_end = stat.rfind(')');
+    if (name_end == std::string::npos) continue;
+    char state = 0;
+    pid_t its_parent = 0;
+    std::istringstream(stat.substr(name_end + 1)) >> state >> its_parent;
+    if (its_parent == parent) return std::stoi(entry.path().filename());
+  }
+  return 0;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += "  |" + line + "|\n";
@@ -95,7 +110,7 @@ tmux_session::tmux_session(const std::vector<std::string>& command) {
   directory_ = mkdtemp(directory.data()) ? directory : "";
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
   std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
-                                        "/bin/sh",     "-c", pane_shell, directory_};
+                                        "/bin/sh", "-c", pane_shell, directory_};
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);
   pane_tty_ = pane_value("#{pane_tty}");
@@ -131,12 +146,9 @@ testing::AssertionResult tmux_session::cursor_at(int column, int row) {
 }
 
 pid_t tmux_session::program_pid() {
-  const std::string shell = pane_value("#{pane_pid}");
+  const pid_t shell = std::stoi(pane_value("#{pane_pid}"));
   pid_t child = 0;
-  eventually([&] {
-    std::istringstream(file_text("/proc/" + shell + "/task/" + shell + "/children")) >> child;
-    return child != 0;
-  });
+  eventually([&] { return (child = child_of(shell)) != 0; });
   return child;
 }
 
@@ -151,7 +163,8 @@ std::string tmux_session::settings_before() const { return file_text(directory_ 
 std::string tmux_session::settings_after() const { return file_text(directory_ + "/after"); }
 
 std::string tmux_session::tmux(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command = {TMUX_COMMAND, "-u", "-S", directory_ + "/socket", "-f", directory_ + "/tmux.conf"};
+  std::vector<std::string> command = {TMUX_COMMAND, "-u", "-S", directory_ + "/socket",
+                                      "-f", directory_ + "/tmux.conf"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return output_of(command);
 }
@@ -169,7 +182,9 @@ testing::AssertionResult tmux_session::captured_lines_become(const std::vector<s
   if (eventually([&] { return (seen = trimmed_lines(tmux(arguments))) == expected; })) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "the terminal shows\n" << joined(seen) << "instead of\n" << joined(expected);
+  return testing::AssertionFailure() << "the terminal shows\n"
+                                     << joined(seen) << "instead of\n"
+                                     << joined(expected);
 }
 
 bool tmux_session::waits_for_key() const {
