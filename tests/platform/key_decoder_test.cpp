@@ -28,9 +28,10 @@ std::optional<key_case> decode(const std::string& bytes, const dos::detail::key_
                   decoded->length};
 }
 
-void expect_keys(const std::vector<key_case>& cases, const dos::detail::key_table& table) {
+void expect_keys(const std::vector<key_case>& cases, const dos::detail::key_table& table,
+                 bool more_may_follow = true) {
   for (const auto& c : cases) {
-    const auto decoded = decode(c.bytes, table);
+    const auto decoded = decode(c.bytes, table, more_may_follow);
     ASSERT_TRUE(decoded) << testing::PrintToString(c.bytes);
     EXPECT_EQ(decoded->codes, c.codes) << testing::PrintToString(c.bytes);
     EXPECT_EQ(decoded->length, c.length) << testing::PrintToString(c.bytes);
@@ -100,17 +101,8 @@ TEST(KeyDecoder, MoreBytesAreWantedWhileASequenceCanGrow) {
 // Once no more bytes come in time: Esc alone, and Alt with O although Esc O
 // also begins the function keys.
 TEST(KeyDecoder, WhatCameInTimeIsDecodedAsItStands) {
-  const struct {
-    std::string bytes;
-    std::vector<int> codes;
-    std::size_t length;
-  } cases[] = {{"\x1b", {27}, 1}, {"\x1b[", {27}, 1}, {"\x1b[1", {27}, 1}, {"\x1bO", {0, 24}, 2}};
-  for (const auto& c : cases) {
-    const auto decoded = decode(c.bytes, common_table, false);
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->codes, c.codes) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(decoded->length, c.length) << testing::PrintToString(c.bytes);
-  }
+  expect_keys({{"\x1b", {27}, 1}, {"\x1b[", {27}, 1}, {"\x1b[1", {27}, 1}, {"\x1bO", {0, 24}, 2}},
+              common_table, false);
 }
 
 TEST(KeyDecoder, AnUnknownSequenceGivesItsFirstByte) {

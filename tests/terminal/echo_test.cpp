@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tmux_session.hpp"
@@ -8,6 +10,14 @@ using terminal_testing::tmux_session;
 
 namespace {
 
+// A key pressed, and what the screen shows after its echo; where the screen
+// does not change, where the cursor stands.
+struct step {
+  std::string key;
+  std::vector<std::string> screen;
+  std::optional<std::pair<int, int>> cursor = std::nullopt;
+};
+
 // The console driver echoing keys with getche until a full stop.
 class TerminalEcho : public testing::Test {
  protected:
@@ -16,16 +26,14 @@ class TerminalEcho : public testing::Test {
     session_.emplace(std::vector<std::string>{program("console_driver"), "echo"});
   }
 
-  // Presses `key` and waits for the screen to show `lines`.
-  testing::AssertionResult press(const std::string& key, const std::vector<std::string>& lines) {
-    session_->press(key);
-    return session_->shows(lines);
-  }
-
-  // Presses `key` and waits for the cursor to reach `column` and `row`.
-  testing::AssertionResult press(const std::string& key, int column, int row) {
-    session_->press(key);
-    return session_->cursor_at(column, row);
+  void expect_steps(const std::vector<step>& steps) {
+    for (const auto& [key, screen, cursor] : steps) {
+      session_->press(key);
+      if (cursor) {
+        ASSERT_TRUE(session_->cursor_at(cursor->first, cursor->second)) << key;
+      }
+      ASSERT_TRUE(session_->shows(screen)) << key;
+    }
   }
 
   std::optional<tmux_session> session_;
@@ -34,64 +42,48 @@ class TerminalEcho : public testing::Test {
 }  // namespace
 
 TEST_F(TerminalEcho, KeysAreDrawnAtTheCursor) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("b", {"ab"}));
-  ASSERT_TRUE(press(".", {"ab. end"}));
+  expect_steps({{"a", {"a"}}, {"b", {"ab"}}, {".", {"ab. end"}}});
 }
 
 TEST_F(TerminalEcho, EnterReturnsToColumnOneOfTheSameRow) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("b", {"ab"}));
-  ASSERT_TRUE(press("Enter", 0, 0));
-  ASSERT_TRUE(press("x", {"xb"}));
-  ASSERT_TRUE(press(".", {"x. end"}));
+  expect_steps(
+      {{"a", {"a"}}, {"b", {"ab"}}, {"Enter", {"ab"}, {{0, 0}}}, {"x", {"xb"}}, {".", {"x. end"}}});
 }
 
 TEST_F(TerminalEcho, BackspaceMovesLeftWithoutErasing) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("b", {"ab"}));
-  ASSERT_TRUE(press("c", {"abc"}));
-  ASSERT_TRUE(press("BSpace", 2, 0));
-  ASSERT_TRUE(press("BSpace", 1, 0));
-  ASSERT_TRUE(session_->shows({"abc"}));
-  ASSERT_TRUE(press("x", {"axc"}));
-  ASSERT_TRUE(press(".", {"ax. end"}));
+  expect_steps({{"a", {"a"}},
+                {"b", {"ab"}},
+                {"c", {"abc"}},
+                {"BSpace", {"abc"}, {{2, 0}}},
+                {"BSpace", {"abc"}, {{1, 0}}},
+                {"x", {"axc"}},
+                {".", {"ax. end"}}});
 }
 
 TEST_F(TerminalEcho, AnExtendedKeyIsABlankAndTheCharacterOfItsScanCode) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("Left", {"a K"}));
-  ASSERT_TRUE(press("F1", {"a K ;"}));
-  ASSERT_TRUE(press(".", {"a K ;. end"}));
+  expect_steps({{"a", {"a"}}, {"Left", {"a K"}}, {"F1", {"a K ;"}}, {".", {"a K ;. end"}}});
 }
 
 // Alt+C's scan code is the code of the full stop.
 TEST_F(TerminalEcho, AltCEndsLikeAFullStop) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("b", {"ab"}));
-  ASSERT_TRUE(press("M-c", {"ab . end"}));
+  expect_steps({{"a", {"a"}}, {"b", {"ab"}}, {"M-c", {"ab . end"}}});
 }
 
 TEST_F(TerminalEcho, OtherControlCodesAreDrawnAsThePcsGlyphs) {
-  ASSERT_TRUE(press("Tab", {"○"}));
-  ASSERT_TRUE(press("C-c", {"○♥"}));
-  ASSERT_TRUE(press("Escape", {"○♥←"}));
-  ASSERT_TRUE(press("C-Space", {"○♥← ♥"}));
+  expect_steps({{"Tab", {"○"}}, {"C-c", {"○♥"}}, {"Escape", {"○♥←"}}, {"C-Space", {"○♥← ♥"}}});
 }
 
 TEST_F(TerminalEcho, CodeTenMovesOneRowDownInTheSameColumn) {
-  ASSERT_TRUE(press("a", {"a"}));
-  ASSERT_TRUE(press("b", {"ab"}));
-  ASSERT_TRUE(press("C-j", 2, 1));
-  ASSERT_TRUE(press("c", {"ab", "  c"}));
+  expect_steps({{"a", {"a"}}, {"b", {"ab"}}, {"C-j", {"ab"}, {{2, 1}}}, {"c", {"ab", "  c"}}});
 }
 
 TEST_F(TerminalEcho, CodeTenScrollsTheScreenAtTheBottom) {
-  ASSERT_TRUE(press("a", {"a"}));
-  for (int row = 1; row < 25; ++row) ASSERT_TRUE(press("C-j", 1, row));
+  std::vector<step> steps = {{"a", {"a"}}};
+  for (int row = 1; row < 25; ++row) steps.push_back({"C-j", {"a"}, {{1, row}}});
+  expect_steps(steps);
   session_->press("C-j");
   ASSERT_TRUE(session_->history_shows({"earlier output", "a"}));
   std::vector<std::string> bottom_row_only(24, "");
   bottom_row_only.push_back(" b");
-  ASSERT_TRUE(press("b", bottom_row_only));
+  expect_steps({{"b", bottom_row_only}});
 }
