@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "tmux_session.hpp"
+#include "tmux_terminal.hpp"
 
 using terminal_testing::program;
-using terminal_testing::tmux_session;
+using terminal_testing::tmux_terminal;
 
 namespace {
 
@@ -23,20 +23,20 @@ class TerminalEcho : public testing::Test {
  protected:
   void SetUp() override {
     SKIP_WITHOUT_TMUX();
-    session_.emplace(std::vector<std::string>{program("console_driver"), "echo"});
+    terminal_.emplace(std::vector<std::string>{program("console_driver"), "echo"});
   }
 
   void expect_steps(const std::vector<step>& steps) {
     for (const auto& [key, screen, cursor] : steps) {
-      session_->press(key);
+      terminal_->press(key);
       if (cursor) {
-        ASSERT_TRUE(session_->cursor_at(cursor->first, cursor->second)) << key;
+        ASSERT_TRUE(terminal_->cursor_at(cursor->first, cursor->second)) << key;
       }
-      ASSERT_TRUE(session_->shows(screen)) << key;
+      ASSERT_TRUE(terminal_->shows(screen)) << key;
     }
   }
 
-  std::optional<tmux_session> session_;
+  std::optional<tmux_terminal> terminal_;
 };
 
 }  // namespace
@@ -81,8 +81,8 @@ TEST_F(TerminalEcho, CodeTenScrollsTheScreenAtTheBottom) {
   std::vector<step> steps = {{"a", {"a"}}};
   for (int row = 1; row < 25; ++row) steps.push_back({"C-j", {"a"}, {{1, row}}});
   expect_steps(steps);
-  session_->press("C-j");
-  ASSERT_TRUE(session_->history_shows({"earlier output", "a"}));
+  terminal_->press("C-j");
+  ASSERT_TRUE(terminal_->history_shows({"earlier output", "a"}));
   std::vector<std::string> bottom_row_only(24, "");
   bottom_row_only.push_back(" b");
   expect_steps({{"b", bottom_row_only}});

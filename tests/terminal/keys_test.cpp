@@ -2,10 +2,10 @@
 #include <utility>
 #include <vector>
 
-#include "tmux_session.hpp"
+#include "tmux_terminal.hpp"
 
 using terminal_testing::program;
-using terminal_testing::tmux_session;
+using terminal_testing::tmux_terminal;
 
 namespace {
 
@@ -18,12 +18,12 @@ std::vector<std::string> show_keys(std::vector<std::string> environment = {}) {
 
 // Presses each key in turn and checks the codes that the program writes for
 // it behind the earlier ones.
-void expect_codes(tmux_session& session, const key_codes& keys) {
+void expect_codes(tmux_terminal& terminal, const key_codes& keys) {
   std::string line = "keys:";
   for (const auto& [key, codes] : keys) {
-    session.press(key);
+    terminal.press(key);
     line += " " + codes;
-    ASSERT_TRUE(session.shows({line})) << key;
+    ASSERT_TRUE(terminal.shows({line})) << key;
   }
 }
 
@@ -39,29 +39,29 @@ const key_codes extended_keys = {
 
 TEST(TerminalKeys, AKeyIsReadWithoutEcho) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(show_keys());
-  ASSERT_TRUE(session.shows({"keys:"}));
-  expect_codes(session, {{"x", "120"}, {"q", "113"}});
-  EXPECT_EQ(session.exit_status(), 'q');
+  tmux_terminal terminal(show_keys());
+  ASSERT_TRUE(terminal.shows({"keys:"}));
+  expect_codes(terminal, {{"x", "120"}, {"q", "113"}});
+  EXPECT_EQ(terminal.exit_status(), 'q');
 }
 
 TEST(TerminalKeys, ExtendedKeysGiveZeroAndThenTheirScanCode) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(show_keys());
-  expect_codes(session, extended_keys);
+  tmux_terminal terminal(show_keys());
+  expect_codes(terminal, extended_keys);
 }
 
 // Esc alone is told from the start of a sequence; Ctrl-C, Ctrl-Z, Ctrl-\ and
 // the flow control keys neither signal nor stop the program.
 TEST(TerminalKeys, ControlKeysAreKeys) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(show_keys());
-  expect_codes(session, {{"C-c", "3"},      {"C-z", "26"},  {"C-\\", "28"},    {"C-s", "19"},
-                         {"C-q", "17"},     {"C-v", "22"},  {"C-d", "4"},      {"C-o", "15"},
-                         {"Escape", "27"},  {"x", "120"},   {"BSpace", "8"},   {"C-h", "8"},
-                         {"Enter", "13"},   {"C-j", "10"},  {"Tab", "9"},      {"C-Space", "0 3"},
-                         {"q", "113"}});
-  EXPECT_EQ(session.exit_status(), 'q');
+  tmux_terminal terminal(show_keys());
+  expect_codes(terminal, {{"C-c", "3"},     {"C-z", "26"}, {"C-\\", "28"},  {"C-s", "19"},
+                          {"C-q", "17"},    {"C-v", "22"}, {"C-d", "4"},    {"C-o", "15"},
+                          {"Escape", "27"}, {"x", "120"},  {"BSpace", "8"}, {"C-h", "8"},
+                          {"Enter", "13"},  {"C-j", "10"}, {"Tab", "9"},    {"C-Space", "0 3"},
+                          {"q", "113"}});
+  EXPECT_EQ(terminal.exit_status(), 'q');
 }
 
 // Where terminfo has no entry for TERM, or one whose key strings assume the
@@ -73,8 +73,8 @@ TEST(TerminalKeys, KeysDecodeWithoutTheTerminalsOwnStrings) {
       {"env", "-u", "TERM"}, {"env", "TERM=no-such-terminal"}, {"env", "TERM=xterm"}};
   for (const auto& environment : environments) {
     SCOPED_TRACE(environment.back());
-    tmux_session session(show_keys(environment));
-    expect_codes(session,
+    tmux_terminal terminal(show_keys(environment));
+    expect_codes(terminal,
                  {{"Left", "0 75"}, {"F1", "0 59"}, {"Home", "0 71"}, {"M-c", "0 46"}, {"BSpace", "8"}});
   }
 }

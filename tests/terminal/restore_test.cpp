@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.hpp"
+#include "tmux_terminal.hpp"
 
 using terminal_testing::program;
-using terminal_testing::tmux_session;
+using terminal_testing::tmux_terminal;
 
 TEST(TerminalRestore, AfterTheProgramEndsByReturningOrByExitZero) {
   SKIP_WITHOUT_TMUX();
@@ -18,11 +18,11 @@ TEST(TerminalRestore, AfterTheProgramEndsByReturningOrByExitZero) {
   } cases[] = {{"keys", "keys:", "q", 'q'}, {"exit", "key:", "a", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scenario);
-    tmux_session session({program("console_driver"), c.scenario});
-    ASSERT_TRUE(session.shows({c.prompt}));
-    session.press(c.last_key);
-    EXPECT_EQ(session.exit_status(), c.status);
-    EXPECT_EQ(session.settings_after(), session.settings_before());
+    tmux_terminal terminal({program("console_driver"), c.scenario});
+    ASSERT_TRUE(terminal.shows({c.prompt}));
+    terminal.press(c.last_key);
+    EXPECT_EQ(terminal.exit_status(), c.status);
+    EXPECT_EQ(terminal.settings_after(), terminal.settings_before());
   }
 }
 
@@ -30,13 +30,13 @@ TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
   SKIP_WITHOUT_TMUX();
   for (const int ending_signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(ending_signal);
-    tmux_session session({program("console_driver"), "keys"});
-    ASSERT_TRUE(session.shows({"keys:"}));
-    ASSERT_TRUE(session.waits_for_key());
-    const pid_t program = session.program_pid();
+    tmux_terminal terminal({program("console_driver"), "keys"});
+    ASSERT_TRUE(terminal.shows({"keys:"}));
+    ASSERT_TRUE(terminal.waits_for_key());
+    const pid_t program = terminal.program_pid();
     ASSERT_GT(program, 0);
     kill(program, ending_signal);
-    EXPECT_EQ(session.exit_status(), 128 + ending_signal);
-    EXPECT_EQ(session.settings_after(), session.settings_before());
+    EXPECT_EQ(terminal.exit_status(), 128 + ending_signal);
+    EXPECT_EQ(terminal.settings_after(), terminal.settings_before());
   }
 }

@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "tmux_session.hpp"
+#include "tmux_terminal.hpp"
 
 using terminal_testing::program;
-using terminal_testing::tmux_session;
+using terminal_testing::tmux_terminal;
 
 namespace {
 
@@ -15,33 +15,33 @@ std::vector<std::string> driver(const std::string& scenario) { return {program("
 // The screen is cleared, not the lines that scrolled off it.
 TEST(TerminalScreen, ClrscrClearsTheScreenAndPutsTheCursorTopLeft) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(driver("clear"));
-  ASSERT_TRUE(session.shows({"top"}));
-  EXPECT_TRUE(session.cursor_at(3, 0));
-  EXPECT_TRUE(session.history_shows({"earlier output"}));
+  tmux_terminal terminal(driver("clear"));
+  ASSERT_TRUE(terminal.shows({"top"}));
+  EXPECT_TRUE(terminal.cursor_at(3, 0));
+  EXPECT_TRUE(terminal.history_shows({"earlier output"}));
 }
 
 TEST(TerminalScreen, WithoutClrscrTheScreenKeepsWhatStoodOnIt) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(driver("keep"));
-  EXPECT_TRUE(session.shows({"earlier output", "text"}));
+  tmux_terminal terminal(driver("keep"));
+  EXPECT_TRUE(terminal.shows({"earlier output", "text"}));
 }
 
 TEST(TerminalScreen, APromptAndItsAnswerTypedOnTheNextLine) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session({program("multloop")});
-  ASSERT_TRUE(session.shows({"  enter number"}));
-  session.type("5\r");
-  ASSERT_TRUE(session.shows({"  enter number", "5", " factorial adad 5=120"}));
-  EXPECT_TRUE(session.cursor_at(21, 2));
-  session.press("k");
-  EXPECT_EQ(session.exit_status(), 'k');
+  tmux_terminal terminal({program("multloop")});
+  ASSERT_TRUE(terminal.shows({"  enter number"}));
+  terminal.type("5\r");
+  ASSERT_TRUE(terminal.shows({"  enter number", "5", " factorial adad 5=120"}));
+  EXPECT_TRUE(terminal.cursor_at(21, 2));
+  terminal.press("k");
+  EXPECT_EQ(terminal.exit_status(), 'k');
 }
 
 TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(driver("write"));
-  EXPECT_TRUE(session.shows({
+  tmux_terminal terminal(driver("write"));
+  EXPECT_TRUE(terminal.shows({
       "tab     stop",
       "abX",
       "Axyz",
@@ -56,17 +56,17 @@ TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {
 // writing it back draws the PC's glyph for it instead of clearing the screen.
 TEST(TerminalScreen, AnEscapeInATypedLineIsDrawnWhenTheLineIsWrittenBack) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(driver("line"));
-  ASSERT_TRUE(session.shows({"enter string"}));
-  session.type("a\x1b[2Jb\r");
-  EXPECT_TRUE(session.shows({"enter string", "a^[[2Jb", "a←[2Jb"}));
+  tmux_terminal terminal(driver("line"));
+  ASSERT_TRUE(terminal.shows({"enter string"}));
+  terminal.type("a\x1b[2Jb\r");
+  EXPECT_TRUE(terminal.shows({"enter string", "a^[[2Jb", "a←[2Jb"}));
 }
 
 TEST(TerminalScreen, TheSecondCodeOfAnExtendedKeyWaitsThroughALineRead) {
   SKIP_WITHOUT_TMUX();
-  tmux_session session(driver("key-line-key"));
-  session.press("Left");
-  ASSERT_TRUE(session.shows({"key 0"}));
-  session.type("typed\r");
-  EXPECT_TRUE(session.shows({"key 0", "typed", "line typed", "key 75"}));
+  tmux_terminal terminal(driver("key-line-key"));
+  terminal.press("Left");
+  ASSERT_TRUE(terminal.shows({"key 0"}));
+  terminal.type("typed\r");
+  EXPECT_TRUE(terminal.shows({"key 0", "typed", "line typed", "key 75"}));
 }

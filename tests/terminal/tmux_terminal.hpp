@@ -22,12 +22,12 @@ std::string program(const std::string& name);
 // a shell that first writes "earlier output", as a shell's prompt would stand
 // on the screen, and keeps the terminal's settings (stty -a) from before and
 // after the program and the program's exit status.
-class tmux_session {
+class tmux_terminal {
  public:
-  explicit tmux_session(const std::vector<std::string>& command);
-  ~tmux_session();
-  tmux_session(const tmux_session&) = delete;
-  tmux_session& operator=(const tmux_session&) = delete;
+  explicit tmux_terminal(const std::vector<std::string>& command);
+  ~tmux_terminal();
+  tmux_terminal(const tmux_terminal&) = delete;
+  tmux_terminal& operator=(const tmux_terminal&) = delete;
 
   // Presses the key (a tmux key name: "a", "Left", "F1", "M-c", "C-c",
   // "Escape", "BSpace", "Enter") once the program waits for a key in raw

@@ -1,4 +1,4 @@
-#include "tmux_session.hpp"
+#include "tmux_terminal.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -94,7 +94,7 @@ std::string joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The pane's shell; $0 is the session's directory, the rest the command.
+// The pane's shell; $0 is the directory of its files, the rest the command.
 constexpr const char* pane_shell =
     "printf 'earlier output\\n'; stty -a > \"$0/before\"; \"$@\"; status=$?; stty -a > \"$0/after\"; "
     "echo $status > \"$0/status.new\"; mv \"$0/status.new\" \"$0/status\"; exec sleep 600";
@@ -105,7 +105,7 @@ bool tmux_available() { return access(TMUX_COMMAND, X_OK) == 0; }
 
 std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
 
-tmux_session::tmux_session(const std::vector<std::string>& command) {
+tmux_terminal::tmux_terminal(const std::vector<std::string>& command) {
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
@@ -116,27 +116,29 @@ tmux_session::tmux_session(const std::vector<std::string>& command) {
   pane_tty_ = pane_value("#{pane_tty}");
 }
 
-tmux_session::~tmux_session() {
+tmux_terminal::~tmux_terminal() {
   tmux({"kill-server"});
   if (!directory_.empty()) std::filesystem::remove_all(directory_);
 }
 
-void tmux_session::press(std::string_view key) {
+void tmux_terminal::press(std::string_view key) {
   EXPECT_TRUE(waits_for_key()) << "no key read waits for " << key;
   tmux({"send-keys", "-t", "test", std::string(key)});
 }
 
-void tmux_session::type(std::string_view text) { tmux({"send-keys", "-t", "test", "-l", std::string(text)}); }
+void tmux_terminal::type(std::string_view text) {
+  tmux({"send-keys", "-t", "test", "-l", std::string(text)});
+}
 
-testing::AssertionResult tmux_session::shows(const std::vector<std::string>& lines) {
+testing::AssertionResult tmux_terminal::shows(const std::vector<std::string>& lines) {
   return captured_lines_become({"-J"}, lines);
 }
 
-testing::AssertionResult tmux_session::history_shows(const std::vector<std::string>& lines) {
+testing::AssertionResult tmux_terminal::history_shows(const std::vector<std::string>& lines) {
   return captured_lines_become({"-J", "-S", "-", "-E", "-1"}, lines);
 }
 
-testing::AssertionResult tmux_session::cursor_at(int column, int row) {
+testing::AssertionResult tmux_terminal::cursor_at(int column, int row) {
   const std::string expected = std::to_string(column) + " " + std::to_string(row);
   std::string seen;
   if (eventually([&] { return (seen = pane_value("#{cursor_x} #{cursor_y}")) == expected; })) {
@@ -145,36 +147,36 @@ testing::AssertionResult tmux_session::cursor_at(int column, int row) {
   return testing::AssertionFailure() << "the cursor stands at " << seen << " instead of " << expected;
 }
 
-pid_t tmux_session::program_pid() {
+pid_t tmux_terminal::program_pid() {
   const pid_t shell = std::stoi(pane_value("#{pane_pid}"));
   pid_t child = 0;
   eventually([&] { return (child = child_of(shell)) != 0; });
   return child;
 }
 
-std::optional<int> tmux_session::exit_status() {
+std::optional<int> tmux_terminal::exit_status() {
   const std::string path = directory_ + "/status";
   if (!eventually([&] { return std::filesystem::exists(path); })) return std::nullopt;
   return std::stoi(file_text(path));
 }
 
-std::string tmux_session::settings_before() const { return file_text(directory_ + "/before"); }
+std::string tmux_terminal::settings_before() const { return file_text(directory_ + "/before"); }
 
-std::string tmux_session::settings_after() const { return file_text(directory_ + "/after"); }
+std::string tmux_terminal::settings_after() const { return file_text(directory_ + "/after"); }
 
-std::string tmux_session::tmux(const std::vector<std::string>& arguments) const {
+std::string tmux_terminal::tmux(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command = {TMUX_COMMAND, "-u", "-S", directory_ + "/socket",
                                       "-f", directory_ + "/tmux.conf"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return output_of(command);
 }
 
-std::string tmux_session::pane_value(const std::string& format) const {
+std::string tmux_terminal::pane_value(const std::string& format) const {
   const std::string value = tmux({"display-message", "-p", "-t", "test", format});
   return value.substr(0, value.find('\n'));
 }
 
-testing::AssertionResult tmux_session::captured_lines_become(const std::vector<std::string>& capture_options,
+testing::AssertionResult tmux_terminal::captured_lines_become(const std::vector<std::string>& capture_options,
                                                            const std::vector<std::string>& expected) const {
   std::vector<std::string> arguments = {"capture-pane", "-p", "-t", "test"};
   arguments.insert(arguments.end(), capture_options.begin(), capture_options.end());
@@ -187,7 +189,7 @@ testing::AssertionResult tmux_session::captured_lines_become(const std::vector<s
                                      << joined(expected);
 }
 
-bool tmux_session::waits_for_key() const {
+bool tmux_terminal::waits_for_key() const {
   const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
   const bool raw = eventually([fd] {
     termios settings{};
