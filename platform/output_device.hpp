@@ -27,8 +27,9 @@ class output_device {
 std::unique_ptr<output_device> make_stream_output(int fd);
 
 // A terminal: everything goes out at once, every byte drawn as the PC's
-// screen shows it, and the screen is cleared with the sequence of `terminal`
-// (terminfo's entry for it, nothing when terminfo does not know it).
+// screen shows it, and the screen is cleared with the sequence that
+// `terminal`, terminfo's entry for it, gives, or with the ANSI one when
+// terminfo does not know the terminal.
 std::unique_ptr<output_device> make_terminal_output(int fd, const std::optional<terminfo_entry>& terminal);
 
 // Writes all of `bytes` to `fd`, going on after interrupted and partial

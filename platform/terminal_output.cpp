@@ -30,6 +30,7 @@ constexpr std::string_view index_down = "\x1b" "D";
 // The control codes that act on the PC's screen when a program writes them.
 constexpr std::string_view acting_codes = "\a\b\t\n\r";
 
+// What goes to the terminal for a byte that the program writes.
 std::string_view written_form(unsigned char code) {
   const auto acting = acting_codes.find(static_cast<char>(code));
   return acting == std::string_view::npos ? pc_glyph(code) : acting_codes.substr(acting, 1);
