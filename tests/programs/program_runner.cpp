@@ -35,6 +35,9 @@ std::vector<std::string> command_line(const std::string& program, const run_opti
   dup2(input, STDIN_FILENO);
   dup2(output, STDOUT_FILENO);
   dup2(error, STDERR_FILENO);
+  // The runner ignores SIGPIPE for itself; the program gets it as a shell
+  // would give it.
+  signal(SIGPIPE, SIG_DFL);
   setenv("TZ", "UTC0", 1);
   // libfaketime is preloaded ahead of the sanitizer runtime.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -47,9 +50,10 @@ std::vector<std::string> command_line(const std::string& program, const run_opti
 }
 
 // Moves input into the child and its output and error out of it until both
-// close or the deadline passes; false on the deadline.
-bool exchange(int to_child, int from_output, int from_error, std::string_view input, run_result& result,
-              std::chrono::steady_clock::time_point deadline) {
+// close or the deadline passes; false on the deadline. The output is closed
+// once `output_limit` bytes of it have come.
+bool exchange(int to_child, int from_output, int from_error, std::string_view input, std::size_t output_limit,
+              run_result& result, std::chrono::steady_clock::time_point deadline) {
   pollfd fds[3] = {{from_output, POLLIN, 0}, {from_error, POLLIN, 0}, {to_child, POLLOUT, 0}};
   std::string* sinks[2] = {&result.output, &result.error};
   int open_readers = 2;
@@ -67,9 +71,10 @@ bool exchange(int to_child, int from_output, int from_error, std::string_view in
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       char chunk[65536];
       const ssize_t count = read(fds[i].fd, chunk, sizeof chunk);
-      if (count > 0) {
-        sinks[i]->append(chunk, static_cast<std::size_t>(count));
-      } else {
+      if (count > 0) sinks[i]->append(chunk, static_cast<std::size_t>(count));
+      const bool output_full = i == 0 && result.output.size() >= output_limit;
+      if (output_full) result.output.resize(output_limit);
+      if (count <= 0 || output_full) {
         close(fds[i].fd);
         fds[i].fd = -1;
         --open_readers;
@@ -112,11 +117,13 @@ run_result run_program(const std::string& program, const run_options& options) {
 
   run_result result;
   const auto deadline = std::chrono::steady_clock::now() + options.time_limit;
-  result.timed_out = !exchange(input[1], output[0], error[0], options.input, result, deadline);
+  result.timed_out =
+      !exchange(input[1], output[0], error[0], options.input, options.output_limit, result, deadline);
   if (result.timed_out) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.signalled = WIFSIGNALED(status);
+  result.status = result.signalled ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   return result;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,12 +18,16 @@ struct run_options {
   // since 1970, through libfaketime.
   std::optional<std::int64_t> clock_second;
   std::chrono::milliseconds time_limit{10000};
+  // Output beyond this many bytes is not read: the runner closes its end of
+  // the pipe there, as a reader that stops early (head) does.
+  std::size_t output_limit = std::numeric_limits<std::size_t>::max();
 };
 
 struct run_result {
   std::string output;
   std::string error;
   int status = -1;  // the exit status, or 128 plus the signal that ended it
+  bool signalled = false;  // a signal ended it, so the status is no exit code
   bool timed_out = false;
 };
 
