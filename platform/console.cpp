@@ -1,5 +1,6 @@
 #include "console.hpp"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "devices.hpp"
@@ -7,8 +8,19 @@
 
 namespace dos::detail {
 
+namespace {
+
+// A reader that goes away, as head does, must not kill the program: its
+// writes then fail and are dropped, and the program runs to its own end.
+std::unique_ptr<output_device> standard_output() {
+  signal(SIGPIPE, SIG_IGN);
+  return make_output_device(STDOUT_FILENO);
+}
+
+}  // namespace
+
 console& console::instance() {
-  static console the_console(make_input_device(STDIN_FILENO), make_output_device(STDOUT_FILENO));
+  static console the_console(make_input_device(STDIN_FILENO), standard_output());
   return the_console;
 }
 

@@ -1,5 +1,6 @@
 #include "hostile_input.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -161,6 +162,20 @@ void random_cases(const dialogue& d, const case_sink& take) {
         {"random " + std::string(any_byte ? "bytes" : "dialogue characters") + " from seed " + std::to_string(seed),
          random_bytes(engine, length, any_byte ? "" : dialogue_characters)});
   }
+}
+
+void closed_output_cases(const dialogue& d, const case_sink& take) {
+  const case_sink close_output = [&](sweep_case c) {
+    c.description += ", the output closed after its first byte";
+    c.output_limit = 1;
+    take(std::move(c));
+  };
+  numbers_at_every_prompt(d, close_output);
+  const auto first_line = std::find_if(d.answers.begin(), d.answers.end(), reads_a_line);
+  if (first_line != d.answers.end()) {
+    long_lines_at(d, static_cast<std::size_t>(first_line - d.answers.begin()), close_output);
+  }
+  add(d, close_output, {"the whole dialogue", joined(d.answers), d.status});
 }
 
 std::string shown(const std::string& input) {

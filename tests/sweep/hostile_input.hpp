@@ -44,6 +44,11 @@ void long_line_cases(const dialogue& d, const case_sink& take);
 // dialogues are made of.
 void random_cases(const dialogue& d, const case_sink& take);
 
+// The numbers at every number prompt, the long lines at the first number or
+// line prompt and the whole dialogue, with a reader that closes the output
+// after its first byte.
+void closed_output_cases(const dialogue& d, const case_sink& take);
+
 // `input` readable in a failure message: bytes outside printable ASCII as
 // escapes, and the middle of a long input left out.
 std::string shown(const std::string& input);

@@ -61,6 +61,10 @@ TEST_P(Sweep, VeryLongLines) { expect_defined_ends(GetParam(), sweep::long_line_
 
 TEST_P(Sweep, SeededRandomBytes) { expect_defined_ends(GetParam(), sweep::random_cases); }
 
+TEST_P(Sweep, AReaderThatClosesTheOutput) {
+  expect_defined_ends(GetParam(), sweep::closed_output_cases);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPrograms, Sweep, testing::ValuesIn(program_names()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
