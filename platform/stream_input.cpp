@@ -13,12 +13,16 @@ class stream_input final : public input_device {
 
   bool read_line(std::string& line) override {
     line.clear();
+    // The bytes after position_ already searched; only new ones are searched
+    // after a fill, so a long line costs time in proportion to its length.
+    std::size_t searched = 0;
     for (;;) {
-      const auto end = buffer_.find('\n', position_);
+      const auto end = buffer_.find('\n', position_ + searched);
       if (end != std::string::npos) {
         take(line, end + 1 - position_);
         return true;
       }
+      searched = buffer_.size() - position_;
       if (!fill()) {
         take(line, buffer_.size() - position_);
         return !line.empty();

@@ -68,6 +68,15 @@ TEST_P(Sweep, AReaderThatClosesTheOutput) {
 INSTANTIATE_TEST_SUITE_P(AllPrograms, Sweep, testing::ValuesIn(program_names()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// Lines far longer than any dialogue needs, at a line and at a number
+// prompt: reading a line must cost time in proportion to its length.
+TEST(SweepHugeLines, AreReadWithinTheTimeLimit) {
+  const std::string blanks(std::size_t{64} << 20, ' ');
+  expect_defined_end(sweep::dialogue_of("spacecount"), {"a line of 64 MiB of blanks", blanks + "\nk", 'k'});
+  expect_defined_end(sweep::dialogue_of("multloop"),
+                     {"a line of 64 MiB of blanks before its number", blanks + "5\nk", 'k'});
+}
+
 TEST(SweepDialogues, CoverEveryProgram) {
   std::vector<std::string> built;
   for (std::string_view rest = PROGRAM_NAMES; !rest.empty();) {
