@@ -83,6 +83,18 @@ std::vector<long_line> long_lines() {
 
 bool reads_a_line(const answer& a) { return a.kind != prompt::key; }
 
+// Odd seeds give bytes of any value, even seeds the characters that
+// dialogues are made of; the seed also draws the length.
+sweep_case random_case(std::uint32_t seed) {
+  const std::size_t lengths[] = {1, 2, 3, 5, 8, 13, 40, 100, 400, 4096};
+  const std::string dialogue_characters = "0123456789-+x. \t\n\nqk";
+  std::mt19937 engine(seed);
+  const std::size_t length = lengths[engine() % std::size(lengths)];
+  const bool any_byte = seed % 2 == 1;
+  return {"random " + std::string(any_byte ? "bytes" : "dialogue characters") + " from seed " + std::to_string(seed),
+          random_bytes(engine, length, any_byte ? "" : dialogue_characters)};
+}
+
 void numbers_at_every_prompt(const dialogue& d, const case_sink& take) {
   for (const std::string number : hostile_numbers) {
     auto answers = d.answers;
@@ -147,20 +159,11 @@ void long_line_cases(const dialogue& d, const case_sink& take) {
 
 void random_cases(const dialogue& d, const case_sink& take) {
   constexpr std::size_t wanted = 40;
-  const std::size_t lengths[] = {1, 2, 3, 5, 8, 13, 40, 100, 400, 4096};
-  const std::string dialogue_characters = "0123456789-+x. \t\n\nqk";
-  std::size_t taken = 0;
-  const case_sink count_and_take = [&](sweep_case c) {
-    ++taken;
+  for (std::uint32_t seed = 1, taken = 0; taken < wanted; ++seed) {
+    sweep_case c = random_case(seed);
+    if (!affordable(d, c.input)) continue;
     take(std::move(c));
-  };
-  for (std::uint32_t seed = 1; taken < wanted; ++seed) {
-    std::mt19937 engine(seed);
-    const std::size_t length = lengths[engine() % std::size(lengths)];
-    const bool any_byte = seed % 2 == 1;
-    add(d, count_and_take,
-        {"random " + std::string(any_byte ? "bytes" : "dialogue characters") + " from seed " + std::to_string(seed),
-         random_bytes(engine, length, any_byte ? "" : dialogue_characters)});
+    ++taken;
   }
 }
 
