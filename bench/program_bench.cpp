@@ -43,6 +43,6 @@ void rangeprimes_against_pauses(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(goldenseq_against_stdio)->Iterations(8)->UseRealTime();
+BENCHMARK(goldenseq_against_stdio)->Iterations(16)->UseRealTime();
 BENCHMARK(repeatn_against_fwrite)->Iterations(200)->UseRealTime();
 BENCHMARK(rangeprimes_against_pauses)->Iterations(4)->UseRealTime();
