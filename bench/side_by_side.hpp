@@ -1,4 +1,4 @@
-// Two pieces of work timed in turns in one benchmark, and the ratio of their
+// Two jobs timed in turns in one benchmark, and the ratio of their
 // times: the "ratio" counter, under the benchmark's label.
 #pragma once
 
