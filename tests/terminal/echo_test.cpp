@@ -1,22 +1,14 @@
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tmux_terminal.hpp"
 
+using terminal_testing::key_step;
 using terminal_testing::program;
 using terminal_testing::tmux_terminal;
 
 namespace {
-
-// A key pressed, and what the screen shows after its echo; where the screen
-// does not change, where the cursor stands.
-struct step {
-  std::string key;
-  std::vector<std::string> screen;
-  std::optional<std::pair<int, int>> cursor = std::nullopt;
-};
 
 // The console driver echoing keys with getche until a full stop.
 class TerminalEcho : public testing::Test {
@@ -26,15 +18,7 @@ class TerminalEcho : public testing::Test {
     terminal_.emplace(std::vector<std::string>{program("console_driver"), "echo"});
   }
 
-  void expect_steps(const std::vector<step>& steps) {
-    for (const auto& [key, screen, cursor] : steps) {
-      terminal_->press(key);
-      if (cursor) {
-        ASSERT_TRUE(terminal_->cursor_at(cursor->first, cursor->second)) << key;
-      }
-      ASSERT_TRUE(terminal_->shows(screen)) << key;
-    }
-  }
+  void expect_steps(const std::vector<key_step>& steps) { ASSERT_TRUE(terminal_->shows_after_each(steps)); }
 
   std::optional<tmux_terminal> terminal_;
 };
@@ -78,7 +62,7 @@ TEST_F(TerminalEcho, CodeTenMovesOneRowDownInTheSameColumn) {
 }
 
 TEST_F(TerminalEcho, CodeTenScrollsTheScreenAtTheBottom) {
-  std::vector<step> steps = {{"a", {"a"}}};
+  std::vector<key_step> steps = {{"a", {"a"}}};
   for (int row = 1; row < 25; ++row) steps.push_back({"C-j", {"a"}, {{1, row}}});
   expect_steps(steps);
   terminal_->press("C-j");

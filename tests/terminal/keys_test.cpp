@@ -42,7 +42,7 @@ TEST(TerminalKeys, AKeyIsReadWithoutEcho) {
   tmux_terminal terminal(show_keys());
   ASSERT_TRUE(terminal.shows({"keys:"}));
   expect_codes(terminal, {{"x", "120"}, {"q", "113"}});
-  EXPECT_EQ(terminal.exit_status(), 'q');
+  EXPECT_TRUE(terminal.ended_with('q'));
 }
 
 TEST(TerminalKeys, ExtendedKeysGiveZeroAndThenTheirScanCode) {
@@ -61,7 +61,7 @@ TEST(TerminalKeys, ControlKeysAreKeys) {
                           {"Escape", "27"}, {"x", "120"},  {"BSpace", "8"}, {"C-h", "8"},
                           {"Enter", "13"},  {"C-j", "10"}, {"Tab", "9"},    {"C-Space", "0 3"},
                           {"q", "113"}});
-  EXPECT_EQ(terminal.exit_status(), 'q');
+  EXPECT_TRUE(terminal.ended_with('q'));
 }
 
 // Where terminfo has no entry for TERM, or one whose key strings assume the

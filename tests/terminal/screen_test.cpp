@@ -35,7 +35,7 @@ TEST(TerminalScreen, APromptAndItsAnswerTypedOnTheNextLine) {
   ASSERT_TRUE(terminal.shows({"  enter number", "5", " factorial adad 5=120"}));
   EXPECT_TRUE(terminal.cursor_at(21, 2));
   terminal.press("k");
-  EXPECT_EQ(terminal.exit_status(), 'k');
+  EXPECT_TRUE(terminal.ended_with('k'));
 }
 
 TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {

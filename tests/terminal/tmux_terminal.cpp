@@ -121,9 +121,12 @@ tmux_terminal::~tmux_terminal() {
   if (!directory_.empty()) std::filesystem::remove_all(directory_);
 }
 
-void tmux_terminal::press(std::string_view key) {
-  EXPECT_TRUE(waits_for_key()) << "no key read waits for " << key;
-  tmux({"send-keys", "-t", "test", std::string(key)});
+void tmux_terminal::press(std::string_view keys) {
+  EXPECT_TRUE(waits_for_key()) << "no key read waits for " << keys;
+  std::vector<std::string> arguments = {"send-keys", "-t", "test"};
+  std::istringstream names{std::string(keys)};
+  for (std::string name; names >> name;) arguments.push_back(name);
+  tmux(arguments);
 }
 
 void tmux_terminal::type(std::string_view text) {
@@ -147,6 +150,16 @@ testing::AssertionResult tmux_terminal::cursor_at(int column, int row) {
   return testing::AssertionFailure() << "the cursor stands at " << seen << " instead of " << expected;
 }
 
+testing::AssertionResult tmux_terminal::shows_after_each(const std::vector<key_step>& steps) {
+  for (const auto& [key, screen, cursor] : steps) {
+    press(key);
+    auto result = shows(screen);
+    if (result && cursor) result = cursor_at(cursor->first, cursor->second);
+    if (!result) return result << "\n  after the key " << key;
+  }
+  return testing::AssertionSuccess();
+}
+
 pid_t tmux_terminal::program_pid() {
   const pid_t shell = std::stoi(pane_value("#{pane_pid}"));
   pid_t child = 0;
@@ -163,6 +176,20 @@ std::optional<int> tmux_terminal::exit_status() {
 std::string tmux_terminal::settings_before() const { return file_text(directory_ + "/before"); }
 
 std::string tmux_terminal::settings_after() const { return file_text(directory_ + "/after"); }
+
+testing::AssertionResult tmux_terminal::ended_with(int status) {
+  const auto ended = exit_status();
+  if (!ended) return testing::AssertionFailure() << "the program has not ended";
+  if (*ended != status) {
+    return testing::AssertionFailure() << "the program ended with " << *ended << " instead of " << status;
+  }
+  if (settings_after() != settings_before()) {
+    return testing::AssertionFailure() << "the terminal's settings were\n"
+                                       << settings_before() << "and are now\n"
+                                       << settings_after();
+  }
+  return testing::AssertionSuccess();
+}
 
 std::string tmux_terminal::tmux(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command = {TMUX_COMMAND, "-u", "-S", directory_ + "/socket",

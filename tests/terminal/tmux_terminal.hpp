@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,15 @@ bool tmux_available();
 
 // The path of the built program `name`.
 std::string program(const std::string& name);
+
+// A key pressed (or keys pressed at once, as tmux_terminal::press takes
+// them) and what the screen then shows; where the screen does not change,
+// where the cursor then stands.
+struct key_step {
+  std::string key;
+  std::vector<std::string> screen;
+  std::optional<std::pair<int, int>> cursor = std::nullopt;
+};
 
 // `command` (a program and its arguments) run in a tmux server of its own by
 // a shell that first writes "earlier output", as a shell's prompt would stand
@@ -33,8 +43,11 @@ class tmux_terminal {
   // "Escape", "BSpace", "Enter") once the program waits for a key in raw
   // mode, so that the terminal's own echo never sees it. The key before it
   // must have shown its effect: until then the raw mode may still be that
-  // of the earlier key's read.
-  void press(std::string_view key);
+  // of the earlier key's read. Several keys, separated by blanks ("BSpace
+  // x"), go out in one burst that the terminal takes in within one raw mode:
+  // so a key that leaves the screen as it was is followed at once by one
+  // that shows its effect.
+  void press(std::string_view keys);
   // Types `text` at once: the answer to a line read.
   void type(std::string_view text);
   // Waits until the program waits for a key in raw mode.
@@ -49,17 +62,24 @@ class tmux_terminal {
   testing::AssertionResult history_shows(const std::vector<std::string>& lines);
   // Waits until the cursor stands at `column` and `row`, counted from 0.
   testing::AssertionResult cursor_at(int column, int row);
+  // Presses the key of each step in turn and waits for the screen that the
+  // step expects; stops at the first step whose screen does not come.
+  testing::AssertionResult shows_after_each(const std::vector<key_step>& steps);
 
   // The process of the program, once it runs.
   pid_t program_pid();
-  // Waits for the program's end: its exit status, 128 plus the signal that
-  // ended it, or nothing when it does not end in time.
+  // Waits for the program's end and checks that it ended with `status` (the
+  // exit status, or 128 plus the signal that ended it) and left the
+  // terminal's settings as it found them.
+  testing::AssertionResult ended_with(int status);
+
+ private:
+  // Waits for the program's end: its exit status, or nothing when it does
+  // not end in time.
   std::optional<int> exit_status();
   // The terminal's settings before the program started and after it ended.
   std::string settings_before() const;
   std::string settings_after() const;
-
- private:
   std::string tmux(const std::vector<std::string>& arguments) const;
   std::string pane_value(const std::string& format) const;
   testing::AssertionResult captured_lines_become(const std::vector<std::string>& capture_options,
