@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "tmux_terminal.hpp"
+
+using terminal_testing::program;
+using terminal_testing::tmux_terminal;
+
+namespace {
+
+// A line typed to lowline or upline, and the line that it shows converted.
+struct conversion {
+  const char* program;
+  std::string typed;
+  std::string converted;
+};
+
+// The rows of a screen as it reads back: without the empty rows at its end.
+std::vector<std::string> read_back(std::vector<std::string> rows) {
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+// The line is typed below the prompt through the terminal's line editor;
+// then the screen is cleared, the prompt and the typed line going the way of
+// the earlier output, and shows the line as typed in row 1 and converted in
+// row 2, the cursor at the start of row 3.
+void expect_conversion(const conversion& c) {
+  SCOPED_TRACE(c.program);
+  tmux_terminal terminal({program(c.program)});
+  ASSERT_TRUE(terminal.shows({"enter string"}));
+  terminal.type(c.typed + "\r");
+  EXPECT_TRUE(terminal.shows(read_back({c.typed, c.converted})));
+  EXPECT_TRUE(terminal.cursor_at(0, 2));
+  EXPECT_TRUE(terminal.history_shows(read_back({"earlier output", "enter string", c.typed})));
+  terminal.press("k");
+  EXPECT_TRUE(terminal.ended_with('k'));
+}
+
+}  // namespace
+
+TEST(TerminalCaseLine, TheTypedLineIsClearedAwayAndShownAsTypedAndConverted) {
+  SKIP_WITHOUT_TMUX();
+  for (const auto& c : {conversion{"lowline", "Hello World 42", "hello world 42"},
+                        conversion{"upline", "Hello World 42", "HELLO WORLD 42"}}) {
+    expect_conversion(c);
+  }
+}
+
+TEST(TerminalCaseLine, EnterAloneLeavesTwoEmptyRows) {
+  SKIP_WITHOUT_TMUX();
+  for (const char* name : {"lowline", "upline"}) expect_conversion({name, "", ""});
+}
