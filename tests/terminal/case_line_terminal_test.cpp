@@ -22,9 +22,9 @@ std::vector<std::string> read_back(std::vector<std::string> rows) {
 }
 
 // The line is typed below the prompt through the terminal's line editor;
-// then the screen is cleared, the prompt and the typed line going the way of
-// the earlier output, and shows the line as typed in row 1 and converted in
-// row 2, the cursor at the start of row 3.
+// then the screen is cleared, the prompt and the typed line joining the
+// earlier output among the lines cleared off it, and shows the line as typed
+// in row 1 and converted in row 2, the cursor at the start of row 3.
 void expect_conversion(const conversion& c) {
   SCOPED_TRACE(c.program);
   tmux_terminal terminal({program(c.program)});

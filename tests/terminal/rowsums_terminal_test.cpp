@@ -42,7 +42,7 @@ TEST(TerminalRowsums, TheMatrixAndItsSumsFollowWhatStoodOnTheScreen) {
 
   tmux_terminal terminal(rowsums_behind_text());
   ASSERT_TRUE(terminal.shows(rows));
-  EXPECT_TRUE(terminal.cursor_at(0, 13));
+  EXPECT_TRUE(terminal.cursor_at(0, static_cast<int>(rows.size())));
   terminal.press("k");
   EXPECT_TRUE(terminal.ended_with('k'));
 }
