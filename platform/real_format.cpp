@@ -1,6 +1,8 @@
 #include "real_format.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace dos::detail {
@@ -10,8 +12,26 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-// 10 to the power `exponent`, in the 80-bit format.
-long double power_of_ten(int exponent) { return std::pow(10.0L, exponent); }
+// The powers of ten that the 64-bit significand holds exactly: 10^27 is
+// 5^27 (63 bits) times 2^27.
+constexpr auto exact_powers_of_ten = [] {
+  std::array<long double, 28> powers{};
+  long double power = 1;
+  for (auto& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// 10 to the power `exponent`, in the 80-bit format. The common small
+// exponents come from the table: the same values that std::pow gives, at a
+// fraction of its cost.
+long double power_of_ten(int exponent) {
+  const auto magnitude = static_cast<std::size_t>(std::abs(exponent));
+  if (magnitude >= exact_powers_of_ten.size()) return std::pow(10.0L, exponent);
+  return exponent >= 0 ? exact_powers_of_ten[magnitude] : 1 / exact_powers_of_ten[magnitude];
+}
 
 // x times 10 to the power n, in steps small enough that no factor leaves the
 // 80-bit range (a subnormal x needs a factor beyond it).
