@@ -25,10 +25,11 @@ std::string utc_date(std::int64_t seconds) {
   return text;
 }
 
+std::string program_path(const std::string& program) { return std::string(PROGRAMS_DIRECTORY) + "/" + program; }
+
 std::vector<std::string> command_line(const std::string& program, const run_options& options) {
-  const std::string path = std::string(PROGRAMS_DIRECTORY) + "/" + program;
-  if (!options.clock_second) return {path};
-  return {FAKETIME_COMMAND, "-f", utc_date(*options.clock_second), path};
+  if (!options.clock_second) return {program_path(program)};
+  return frozen_clock_command(program, *options.clock_second);
 }
 
 [[noreturn]] void exec_child(const std::vector<std::string>& arguments, int input, int output, int error) {
@@ -38,10 +39,6 @@ std::vector<std::string> command_line(const std::string& program, const run_opti
   // The runner ignores SIGPIPE for itself; the program gets it as a shell
   // would give it.
   signal(SIGPIPE, SIG_DFL);
-  setenv("TZ", "UTC0", 1);
-  // libfaketime is preloaded ahead of the sanitizer runtime.
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -96,6 +93,13 @@ bool exchange(int to_child, int from_output, int from_error, std::string_view in
 }
 
 }  // namespace
+
+std::vector<std::string> frozen_clock_command(const std::string& program, std::int64_t second) {
+  // libfaketime is preloaded ahead of the sanitizer runtime.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return {"/usr/bin/env", "TZ=UTC0", "ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":verify_asan_link_order=0",
+          FAKETIME_COMMAND, "-f", utc_date(second), program_path(program)};
+}
 
 bool faketime_available() { return access(FAKETIME_COMMAND, X_OK) == 0; }
 

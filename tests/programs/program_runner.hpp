@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,10 @@ run_result run_program(const std::string& program, const run_options& options);
 inline run_result run_program(const std::string& program, const std::string& input) {
   return run_program(program, run_options{input, std::nullopt, std::chrono::milliseconds(10000)});
 }
+
+// The command line that starts build/bin/<program> with its clock frozen at
+// `second` since 1970 through libfaketime, for a run outside these pipes.
+std::vector<std::string> frozen_clock_command(const std::string& program, std::int64_t second);
 
 bool faketime_available();
 

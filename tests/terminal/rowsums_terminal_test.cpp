@@ -5,7 +5,6 @@
 #include "seeded_run.hpp"
 #include "tmux_terminal.hpp"
 
-using terminal_testing::program;
 using terminal_testing::tmux_terminal;
 
 namespace {
@@ -16,9 +15,9 @@ const std::string text_in_front = "text in front";
 // rowsums with its clock frozen at the second 0, started behind
 // text_in_front on the row below the earlier output.
 std::vector<std::string> rowsums_behind_text() {
-  return {"/bin/sh", "-c", "printf '%s' \"$0\"; exec \"$@\"", text_in_front,
-          "env", "TZ=UTC0", "ASAN_OPTIONS=verify_asan_link_order=0",
-          FAKETIME_COMMAND, "-f", "1970-01-01 00:00:00", program("rowsums")};
+  std::vector<std::string> command{"/bin/sh", "-c", "printf '%s' \"$0\"; exec \"$@\"", text_in_front};
+  for (auto& word : testing_support::frozen_clock_command("rowsums", 0)) command.push_back(std::move(word));
+  return command;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
