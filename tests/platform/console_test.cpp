@@ -34,8 +34,10 @@ class piped_console {
     EXPECT_EQ(pipe(fds), 0);
     EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(fds[1]);
-    console_ = std::make_unique<console>(dos::detail::make_stream_input(fds[0]),
-                                         std::make_unique<recording_output>(output_));
+    dos::detail::console_devices devices;
+    devices.output = std::make_unique<recording_output>(output_);
+    devices.input = dos::detail::make_stream_input(fds[0]);
+    console_ = std::make_unique<console>(std::move(devices));
     read_end_ = fds[0];
   }
   ~piped_console() {
