@@ -40,10 +40,14 @@ pid_t spawn(const std::string& path, int input, int output) {
 
 }  // namespace
 
-std::string run_over_pipes(const std::string& program, const std::string& input) {
+std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
+
+std::string reference(const std::string& name) { return std::string(REFERENCES_DIRECTORY) + "/" + name; }
+
+std::string run_over_pipes(const std::string& path, const std::string& input) {
   int to_child[2], from_child[2];
   if (pipe2(to_child, O_CLOEXEC) != 0 || pipe2(from_child, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = spawn(std::string(PROGRAMS_DIRECTORY) + "/" + program, to_child[0], from_child[1]);
+  const pid_t child = spawn(path, to_child[0], from_child[1]);
   close(to_child[0]);
   close(from_child[1]);
   const bool written = write(to_child[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
@@ -51,7 +55,7 @@ std::string run_over_pipes(const std::string& program, const std::string& input)
   std::string output = read_all(from_child[0]);
   close(from_child[0]);
   waitpid(child, nullptr, 0);
-  if (!written) throw std::runtime_error("cannot give " + program + " its input");
+  if (!written) throw std::runtime_error("cannot give " + path + " its input");
   return output;
 }
 
