@@ -1,6 +1,8 @@
 // Runs a built program over pipes, for the benchmarks.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace bench {
@@ -10,9 +12,22 @@ namespace bench {
 std::string program(const std::string& name);
 std::string reference(const std::string& name);
 
-// Starts the program at `path` with `input` (a few bytes, within a pipe's
-// buffer) as its standard input and returns all that it writes to its
-// standard output. Throws std::runtime_error when it cannot be started.
+struct finished_run {
+  std::string output;
+  // The most memory that the program held resident at once; at least what
+  // this process held when it started the program, since the count is
+  // carried over from it.
+  std::size_t peak_resident_bytes = 0;
+};
+
+// Starts the program at `path`, lets `give_input` write all of its standard
+// input to the descriptor it is handed (true when it could) and returns all
+// that the program writes to its standard output. The output is read after
+// the input is written, so it must fit a pipe's buffer. Throws
+// std::runtime_error when the program cannot be started or given its input.
+finished_run run_program(const std::string& path, const std::function<bool(int)>& give_input);
+
+// The output of the program at `path` given `input` as its standard input.
 std::string run_over_pipes(const std::string& path, const std::string& input);
 
 }  // namespace bench
