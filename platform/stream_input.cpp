@@ -21,6 +21,7 @@ class stream_input final : public input_device {
     while (!take_through_line_feed(line)) {
       if (!fill()) return !line.empty();
     }
+    drop_carriage_return(line);
     return true;
   }
 
@@ -40,6 +41,12 @@ class stream_input final : public input_device {
     line.append(begin, taken);
     position_ = static_cast<std::size_t>(taken - chunk_.begin());
     return line_feed != end;
+  }
+
+  // As a text-mode read does: a line that ends in CR LF, as lines of files
+  // made on other systems do, ends in LF alone. A CR anywhere else stays.
+  static void drop_carriage_return(std::string& line) {
+    if (line.ends_with("\r\n")) line.erase(line.size() - 2, 1);
   }
 
   // Reads the next bytes, once every byte before them is taken; false at the
