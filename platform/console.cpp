@@ -57,9 +57,12 @@ std::optional<std::int16_t> console::read_integer() {
 std::optional<std::string> console::read_line() {
   output().flush();
   if (!next_character_available()) return std::nullopt;
-  std::string rest = line_.substr(line_position_);
-  line_position_ = line_.size();
-  if (!rest.empty() && rest.back() == '\n') rest.pop_back();
+  // The rest leaves the console by a move: a long line is not held twice.
+  line_.erase(0, line_position_);
+  std::string rest = std::move(line_);
+  line_.clear();
+  line_position_ = 0;
+  if (rest.ends_with('\n')) rest.pop_back();
   return rest;
 }
 

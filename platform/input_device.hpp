@@ -26,7 +26,8 @@ class input_device {
 };
 
 // A pipe or a file: a line read takes the bytes up to and including the next
-// "\n", a key read takes the next byte that no line read has taken.
+// "\n" and drops a CR that stands right before that "\n"; a key read takes
+// the next byte that no line read has taken, CR or not.
 std::unique_ptr<input_device> make_stream_input(int fd);
 
 // A terminal, held in the console's mode for as long as the device lives: a
