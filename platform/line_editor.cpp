@@ -9,7 +9,8 @@
 //                    while the cursor is pending)
 //   ESC [ A          one row up, in the same column
 //   ESC [ n C        n columns right; n is at least 1, since 0 means 1
-//   CR LF            Enter: to column 0 of the next row
+//   LF               Enter: to column 0 of the next row, as the terminal's
+//                    output processing sends it, CR LF
 // These VT100 moves are on every terminal. The editor never asks the terminal
 // where its cursor is: it finds each character's cell from the column the line
 // began at, the width and the character's place in the line, and it keeps the
@@ -103,7 +104,7 @@ void line_editor::erase_all(std::string& screen) {
 }
 
 void line_editor::finish(std::string& screen) {
-  screen += "\r\n";
+  screen += '\n';
   ++row_;
   column_ = 0;
 }

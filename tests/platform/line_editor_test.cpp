@@ -69,19 +69,16 @@ class screen_model {
       move(row_, 0);
       return 1;
     }
-    if (output.starts_with('\n')) return line_feed() ? 1 : 0;
+    if (output.starts_with('\n')) {
+      // The terminal's output processing sends the line feed as CR LF.
+      move(row_ + 1, 0);
+      return 1;
+    }
     if (output.starts_with("\x1b[A")) return up() ? 3 : 0;
     if (output.starts_with("\x1b[")) return move_right(output);
     const auto length = glyph_length(output);
     if (length > 0) draw(output.substr(0, length));
     return length;
-  }
-
-  // Terminals differ on a line feed while the cursor is pending.
-  bool line_feed() {
-    if (pending_) return false;
-    move(row_ + 1, column_);
-    return true;
   }
 
   bool up() {

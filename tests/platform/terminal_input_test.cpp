@@ -111,7 +111,7 @@ TEST_F(TerminalInput, AKeyReadTakesNothingBeyondItsKey) {
   terminal_.type("+++5\r");
   EXPECT_EQ(keys(1), std::vector<int>{'+'});
   EXPECT_EQ(line(), "++5\n");
-  EXPECT_EQ(drawn(), "++5\r\n");
+  EXPECT_EQ(drawn(), "++5\n");
 }
 
 TEST_F(TerminalInput, ControlKeysAreKeysFromAKeyReadToTheNextLineReadOrPause) {
@@ -137,7 +137,7 @@ TEST_F(TerminalInput, LinesAreTypedWithTheConsolesOwnEditor) {
   EXPECT_EQ(line(), "again\n");
   EXPECT_EQ(line(), "<end>");
   EXPECT_EQ(line(), "caf\x82\n");
-  EXPECT_TRUE(drawn().ends_with("again\r\ncafé\r\n"));
+  EXPECT_TRUE(drawn().ends_with("again\ncafé\n"));
 }
 
 // The second code stays for the next key read; the key read after it finds
