@@ -44,7 +44,7 @@ void prepare_job_signals() {
 [[noreturn]] void run_job(const job& job, int terminal, int output) {
   setpgid(0, 0);
   // Both shell and job hand the terminal to the job's group, whichever runs
-  // first, as job-control shells do.
+  // first, as job-control shells do; the job still ignores SIGTTOU here.
   tcsetpgrp(terminal, getpid());
   prepare_job_signals();
   dup2(terminal, STDIN_FILENO);
@@ -109,8 +109,9 @@ void keep_only(int channel, int output) {
   // controlling terminal.
   const int terminal = open(job.terminal, O_RDWR | O_CLOEXEC);
   ioctl(terminal, TIOCSCTTY, 0);
-  // The shell gives the terminal away and takes it back from the background.
-  set_action(SIGTTOU, SIG_IGN);
+  // As an interactive shell: the terminal's signal keys are for the job, and
+  // the shell gives the terminal away and takes it back from the background.
+  for (const int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) set_action(signal, SIG_IGN);
   const pid_t child = fork();
   if (child < 0) _exit(1);
   if (child == 0) run_job(job, terminal, output);

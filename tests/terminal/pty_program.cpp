@@ -177,11 +177,11 @@ void pty_program::collect_output(std::stop_token stop) {
   }
 }
 
-void pty_program::type(std::string_view bytes) {
-  EXPECT_EQ(write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-}
-
 void pty_program::type(std::string_view bytes, std::chrono::microseconds spacing) {
+  if (spacing == std::chrono::microseconds{}) {
+    EXPECT_EQ(write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    return;
+  }
   auto next = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     std::this_thread::sleep_until(next);
@@ -243,6 +243,13 @@ termios pty_program::settings() const {
   return settings;
 }
 
+testing::AssertionResult pty_program::settings_as_found() const {
+  const termios now = settings();
+  if (testing_support::same_settings(now, settings_at_start_)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal's settings were\n  " << describe(settings_at_start_)
+                                     << "\nand are now\n  " << describe(now);
+}
+
 testing::AssertionResult pty_program::settings_become(tcflag_t off_flags) const {
   termios now{};
   if (eventually([&] { return tcgetattr(terminal_, &now) == 0 && !(now.c_lflag & off_flags); })) {
@@ -278,9 +285,10 @@ bool pty_program::report_comes(bool (*wanted)(int status)) {
 }
 
 void pty_program::take_end_of_job() {
-  EXPECT_TRUE(shows(end_of_job)) << "the shell's notice of the end did not come";
+  const bool came = shows(end_of_job);
+  EXPECT_TRUE(came) << "the shell's notice of the end did not come";
   const std::lock_guard lock(output_mutex_);
-  output_.erase(output_.rfind(end_of_job), end_of_job.size());
+  if (came) output_.erase(output_.rfind(end_of_job), end_of_job.size());
 }
 
 testing::AssertionResult pty_program::stopped() {
@@ -300,12 +308,7 @@ testing::AssertionResult pty_program::ended_as(run_end expected) {
   if (*end_ != expected) {
     return testing::AssertionFailure() << "the program ended with " << *end_ << " instead of " << expected;
   }
-  const termios now = settings();
-  if (!testing_support::same_settings(now, settings_at_start_)) {
-    return testing::AssertionFailure() << "the terminal's settings were\n  " << describe(settings_at_start_)
-                                       << "\nand are now\n  " << describe(now);
-  }
-  return testing::AssertionSuccess();
+  return settings_as_found();
 }
 
 std::string pty_program::output_file() const {

@@ -51,6 +51,14 @@ struct prompt_answer {
   std::string answer;
 };
 
+// Two ways for the bytes of keys to come: at once, and one by one, as over
+// a slow connection.
+struct typing {
+  const char* name;
+  std::chrono::microseconds spacing;
+};
+inline constexpr typing typings[] = {{"in one write", {}}, {"byte by byte, 50 us apart", std::chrono::microseconds(50)}};
+
 // How often `part` stands in `text`, the occurrences apart.
 std::size_t occurrences(std::string_view text, std::string_view part);
 
@@ -64,11 +72,10 @@ class pty_program {
   pty_program(const pty_program&) = delete;
   pty_program& operator=(const pty_program&) = delete;
 
-  // Writes `bytes` to the terminal in one write, as a terminal sends the
-  // bytes of one key press or of a paste.
-  void type(std::string_view bytes);
-  // Writes `bytes` one byte a write, `spacing` apart.
-  void type(std::string_view bytes, std::chrono::microseconds spacing);
+  // Writes `bytes` to the terminal: without a spacing in one write, as a
+  // terminal sends the bytes of one key press or of a paste; else one byte a
+  // write, `spacing` apart.
+  void type(std::string_view bytes, std::chrono::microseconds spacing = {});
   // Types each answer once its prompt has come; stops at the first prompt
   // that does not come.
   testing::AssertionResult answers(const std::vector<prompt_answer>& dialogue);
@@ -86,6 +93,8 @@ class pty_program {
   // The terminal's settings as they were before the start, and now.
   const termios& settings_at_start() const { return settings_at_start_; }
   termios settings() const;
+  // Checks that the terminal's settings are those found at the start.
+  testing::AssertionResult settings_as_found() const;
   // Waits until the program holds the terminal: its line editing (ICANON)
   // off.
   testing::AssertionResult holds_terminal() const;
