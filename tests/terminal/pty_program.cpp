@@ -146,8 +146,9 @@ void pty_program::start_shell(const std::string& path, const pty_options& option
   std::vector<std::string> environment = environment_for(options);
   const std::vector<char*> argument_pointers = pointers_to(arguments);
   const std::vector<char*> environment_pointers = pointers_to(environment);
-  const job job{ptsname(controller_), path.c_str(), argument_pointers.data(), environment_pointers.data(), output};
-  shell_ = start_job_shell(job, channel);
+  const job program{ptsname(controller_), path.c_str(), argument_pointers.data(), environment_pointers.data(),
+                    output};
+  shell_ = start_job_shell(program, channel);
   EXPECT_GT(shell_, 0);
   if (output >= 0) close(output);
 }
