@@ -3,12 +3,13 @@
 
 #include "tmux_terminal.hpp"
 
+using terminal_testing::console_driver;
 using terminal_testing::program;
 using terminal_testing::tmux_terminal;
 
 namespace {
 
-std::vector<std::string> driver(const std::string& scenario) { return {program("console_driver"), scenario}; }
+std::vector<std::string> driver(const std::string& scenario) { return {console_driver(), scenario}; }
 
 }  // namespace
 
@@ -54,12 +55,13 @@ TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {
 
 // The terminal's line editor shows the escape byte as ^[, and the program's
 // writing it back draws the PC's glyph for it instead of clearing the screen.
-TEST(TerminalScreen, AnEscapeInATypedLineIsDrawnWhenTheLineIsWrittenBack) {
+// The sequence is one key press, which no line holds.
+TEST(TerminalScreen, AnEscapeSequenceTypedInALineIsPassedOver) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal(driver("line"));
   ASSERT_TRUE(terminal.shows({"enter string"}));
   terminal.type("a\x1b[2Jb\r");
-  EXPECT_TRUE(terminal.shows({"enter string", "a^[[2Jb", "a←[2Jb"}));
+  EXPECT_TRUE(terminal.shows({"enter string", "ab", "ab"}));
 }
 
 TEST(TerminalScreen, TheSecondCodeOfAnExtendedKeyWaitsThroughALineRead) {
