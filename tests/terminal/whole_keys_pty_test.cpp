@@ -13,6 +13,24 @@ using terminal_testing::pty_program;
 using terminal_testing::typings;
 using terminal_testing::visible;
 
+namespace {
+
+// What repeatten draws before it reads its final key.
+std::string ten_lines() {
+  std::string lines;
+  for (int line = 0; line < 10; ++line) lines += "  zelu\r\n";
+  return lines;
+}
+
+// repeatten once it waits for its final key.
+testing::AssertionResult waits_for_final_key(pty_program& repeatten) {
+  auto waits = repeatten.shows("  zelu\r\n", 10);
+  if (waits) waits = repeatten.reads_keys();
+  return waits;
+}
+
+}  // namespace
+
 // repeatten returns its final key: a character is its code page 437 code,
 // an extended key its leading 0; a key the PC lacks is passed over.
 TEST(PtyWholeKeys, RepeattenEndsWithTheCodeOfTheWholeKeyAndLeavesNothingOnTheTerminal) {
@@ -25,21 +43,42 @@ TEST(PtyWholeKeys, RepeattenEndsWithTheCodeOfTheWholeKeyAndLeavesNothingOnTheTer
                {"Shift+F3", "\x1b[1;2R", 0},
                {"Ctrl+Home", "\x1b[1;5H", 0},
                {"Alt+Left", "\x1b[1;3D", 0},
+               {"Esc alone", "\x1b", 27},
                {"the euro sign, then z", "\xe2\x82\xacz", 'z'},
                {"the start of a bracketed paste, then z", "\x1b[200~z", 'z'}};
   for (const auto& typing : typings) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.key) + ", " + typing.name);
       pty_program repeatten("repeatten");
-      ASSERT_TRUE(repeatten.shows("  zelu\r\n", 10));
-      ASSERT_TRUE(repeatten.reads_keys());
+      ASSERT_TRUE(waits_for_final_key(repeatten));
       repeatten.type(c.bytes, typing.spacing);
       EXPECT_TRUE(repeatten.ended_as(exit_status(c.status)));
-      std::string ten_lines;
-      for (int line = 0; line < 10; ++line) ten_lines += "  zelu\r\n";
-      EXPECT_EQ(visible(repeatten.output_after_clear()), visible(ten_lines));
+      EXPECT_EQ(visible(repeatten.output_after_clear()), visible(ten_lines()));
       EXPECT_EQ(visible(repeatten.unread_input()), "");
     }
+  }
+}
+
+// The final key is read and no further, even where telling a key from the
+// next needs a look at the byte after it: the keys typed with it stay on the
+// terminal, whole, for whatever reads it next.
+TEST(PtyWholeKeys, RepeattenLeavesTheKeysTypedBehindItsFinalKeyOnTheTerminal) {
+  const struct {
+    const char* keys;
+    std::string bytes;
+    int status;
+    std::string left;
+  } cases[] = {{"Alt+A, b", "\x1b" "ab", 0, "b"},
+               {"e acute, Left", "\xc3\xa9\x1b[D", 130, "\x1b[D"},
+               {"Ctrl+Left, e acute, x", "\x1b[1;5D\xc3\xa9x", 0, "\xc3\xa9x"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    pty_program repeatten("repeatten");
+    ASSERT_TRUE(waits_for_final_key(repeatten));
+    repeatten.type(c.bytes);
+    EXPECT_TRUE(repeatten.ended_as(exit_status(c.status)));
+    EXPECT_EQ(visible(repeatten.output_after_clear()), visible(ten_lines()));
+    EXPECT_EQ(visible(repeatten.unread_input()), visible(c.left));
   }
 }
 
