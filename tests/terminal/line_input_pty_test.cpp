@@ -17,6 +17,8 @@ using terminal_testing::visible;
 namespace {
 
 const std::string enter_string = "enter string\r\n";
+// terminfo's clear of xterm-256color.
+const std::string xterm_clear = "\x1b[H\x1b[2J";
 
 }  // namespace
 
@@ -35,10 +37,11 @@ TEST(PtyLineInput, LowlineShowsTypedCharactersAsTypedAndAsStored) {
       pty_program lowline("lowline");
       ASSERT_TRUE(lowline.shows(enter_string));
       lowline.type(std::string(c.typed) + "\r", typing.spacing);
-      ASSERT_TRUE(lowline.shows(enter_string + c.stored + "\r\n"));
+      ASSERT_TRUE(lowline.shows(enter_string + c.stored));
       lowline.type("z");
       EXPECT_TRUE(lowline.ended_as(exit_status('z')));
-      EXPECT_EQ(visible(lowline.output_after_clear()), visible(std::string(c.stored) + "\r\n" + c.small + "\r\n"));
+      EXPECT_EQ(visible(lowline.output()), visible(xterm_clear + enter_string + c.stored + "\r\n" + xterm_clear +
+                                                   c.stored + "\r\n" + c.small + "\r\n"));
     }
   }
 }

@@ -37,7 +37,7 @@ TEST(PtyRedirectedOutput, LowlineDrawsTheTypedLineOnTheTerminalAndWritesItsResul
   pty_program lowline("lowline", output_to_file());
   ASSERT_TRUE(lowline.holds_terminal());
   lowline.type("Hello\r");
-  ASSERT_TRUE(lowline.answers({{"Hello\r\n", 1, "z"}}));
+  ASSERT_TRUE(lowline.answers({{"Hello", 1, "z"}}));
   EXPECT_TRUE(lowline.ended_as(exit_status('z')));
   EXPECT_EQ(visible(lowline.output()), visible("Hello\r\n"));
   EXPECT_EQ(visible(lowline.output_file()), visible("enter string\nHello\nhello\n"));
