@@ -1,0 +1,127 @@
+// Signals under a job-control shell: a stop gives the terminal back as it was
+// found and fg takes it again for the read that was going on; every signal
+// that ends a program leaves the terminal as it was found; Ctrl-C, Ctrl-Z
+// and Ctrl-\ are signals while a program works or reads a line, and keys to
+// a key read.
+#include <signal.h>
+
+#include <string>
+
+#include "pty_program.hpp"
+
+using terminal_testing::ended_by;
+using terminal_testing::exit_status;
+using terminal_testing::pty_program;
+using terminal_testing::visible;
+
+namespace {
+
+const std::string operator_prompt = "enter    sign      enter   q   for exit \r\n";
+
+// calcloop's dialogue up to its first operator prompt, with 1 and 2.
+testing::AssertionResult reaches_operator_read(pty_program& calcloop) {
+  auto reached = calcloop.answers({{"enter    a\r\n", 1, "1\r"}, {"enter    b\r\n", 1, "2\r"}});
+  if (reached) reached = calcloop.shows(operator_prompt);
+  if (reached) reached = calcloop.reads_keys();
+  return reached;
+}
+
+}  // namespace
+
+TEST(PtyJobControl, AStopDuringAKeyReadGivesTheTerminalBackAndFgGoesOnReadingKeys) {
+  for (const int stop : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+    SCOPED_TRACE(strsignal(stop));
+    pty_program keycount("keycount");
+    ASSERT_TRUE(keycount.reads_keys());
+    keycount.type("a");
+    ASSERT_TRUE(keycount.shows("a"));
+    keycount.send_signal(stop);
+    ASSERT_TRUE(keycount.stopped());
+    EXPECT_TRUE(keycount.settings_as_found()) << "while stopped";
+    ASSERT_TRUE(keycount.resumed());
+    ASSERT_TRUE(keycount.reads_keys());
+    keycount.type("b");
+    EXPECT_TRUE(keycount.shows("ab"));
+    keycount.type("c.z");
+    EXPECT_TRUE(keycount.ended_as(exit_status('z')));
+    EXPECT_EQ(visible(keycount.output_after_clear()), visible("abc.  tedad character=3"));
+  }
+}
+
+// The terminal stops the program on Ctrl-Z while it reads a line; after fg
+// the line goes on where it was.
+TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
+  pty_program expoloop("expoloop");
+  ASSERT_TRUE(expoloop.answers({{"  enter paye\r\n", 1, "2"}, {"  enter paye\r\n2", 1, "\x1a"}}));
+  ASSERT_TRUE(expoloop.stopped());
+  EXPECT_TRUE(expoloop.settings_as_found()) << "while stopped";
+  ASSERT_TRUE(expoloop.resumed());
+  ASSERT_TRUE(expoloop.holds_terminal());
+  expoloop.type("3\r");
+  ASSERT_TRUE(expoloop.answers({{"  enter tavan\r\n", 1, "2\r"}, {"hasel=529", 1, "z"}}));
+  EXPECT_TRUE(expoloop.ended_as(exit_status('z')));
+  EXPECT_TRUE(expoloop.screen_shows({"  enter paye", "23", "  enter tavan", "2", "  paye=23  tavan=2  hasel=529"},
+                                    29, 4));
+}
+
+// A Ctrl-Z typed right behind the operator key, while the key read keeps
+// the signal keys, stops calcloop when the next line read takes it.
+TEST(PtyJobControl, CtrlZTypedDuringAKeyReadStopsAtTheNextLineRead) {
+  pty_program calcloop("calcloop");
+  ASSERT_TRUE(reaches_operator_read(calcloop));
+  calcloop.type("+\x1a");
+  ASSERT_TRUE(calcloop.stopped());
+  EXPECT_TRUE(calcloop.settings_as_found()) << "while stopped";
+  ASSERT_TRUE(calcloop.resumed());
+  ASSERT_TRUE(calcloop.holds_terminal());
+  calcloop.type("7\r");
+  ASSERT_TRUE(calcloop.answers({{"enter    b\r\n", 2, "8\r"}, {operator_prompt, 2, "q"}}));
+  EXPECT_TRUE(calcloop.ended_as(exit_status(0)));
+  EXPECT_EQ(visible(calcloop.output_after_clear()),
+            visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt +
+                    "a+b=3\r\nenter    a\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
+}
+
+// Ctrl-C and Ctrl-\ typed right behind the operator key end calcloop when
+// the next line read takes them.
+TEST(PtyJobControl, ASignalKeyTypedDuringAKeyReadActsAtTheNextLineRead) {
+  for (const auto& [key, signal] : {std::pair{"\x03", SIGINT}, std::pair{"\x1c", SIGQUIT}}) {
+    SCOPED_TRACE(strsignal(signal));
+    pty_program calcloop("calcloop");
+    ASSERT_TRUE(reaches_operator_read(calcloop));
+    calcloop.type(std::string("+") + key);
+    EXPECT_TRUE(calcloop.ended_as(ended_by(signal)));
+    EXPECT_EQ(visible(calcloop.output_after_clear()),
+              visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt + "a+b=3\r\nenter    a\r\n"));
+  }
+}
+
+TEST(PtyJobControl, CtrlCEndsGoldenseqWhileItWorksAndAtItsLinePrompt) {
+  const struct {
+    const char* when;
+    std::vector<terminal_testing::prompt_answer> dialogue;
+  } cases[] = {{"during the work of 45 terms", {{" enter number \r\n", 1, "45\r"}, {"1 1 2", 1, "\x03"}}},
+               {"at the prompt, after a digit", {{" enter number \r\n", 1, "4"}, {" enter number \r\n4", 1, "\x03"}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    pty_program goldenseq("goldenseq");
+    ASSERT_TRUE(goldenseq.answers(c.dialogue));
+    EXPECT_TRUE(goldenseq.ended_as(ended_by(SIGINT)));
+  }
+}
+
+// Each signal that ends a program by default, sent from outside while it
+// waits for a key, ends it still, and the terminal is as it was found.
+TEST(PtyJobControl, AnEndingSignalDuringAKeyReadRestoresTheTerminal) {
+  // A sanitizer's run-time catches these three itself; without it, as here,
+  // the program's own handlers take them.
+  const terminal_testing::pty_options options{
+      .environment = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0"}};
+  for (const int signal : {SIGQUIT, SIGTERM, SIGHUP, SIGINT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE}) {
+    SCOPED_TRACE(strsignal(signal));
+    pty_program keycount("keycount", options);
+    ASSERT_TRUE(keycount.reads_keys());
+    keycount.send_signal(signal);
+    EXPECT_TRUE(keycount.ended_as(ended_by(signal)));
+  }
+}
