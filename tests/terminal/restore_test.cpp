@@ -31,7 +31,7 @@ TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
     SCOPED_TRACE(ending_signal);
     tmux_terminal terminal({program("console_driver"), "keys"});
     ASSERT_TRUE(terminal.shows({"keys:"}));
-    ASSERT_TRUE(terminal.waits_for_key());
+    ASSERT_TRUE(terminal.reads_keys());
     const pid_t program = terminal.program_pid();
     ASSERT_GT(program, 0);
     kill(program, ending_signal);
