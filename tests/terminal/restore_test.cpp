@@ -27,7 +27,7 @@ TEST(TerminalRestore, AfterTheProgramEndsByReturningOrByExitZero) {
 
 TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
   SKIP_WITHOUT_TMUX();
-  for (const int ending_signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int ending_signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(ending_signal);
     tmux_terminal terminal({program("console_driver"), "keys"});
     ASSERT_TRUE(terminal.shows({"keys:"}));

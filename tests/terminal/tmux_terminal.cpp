@@ -21,7 +21,7 @@ namespace {
 
 // Enough for a loaded machine; a test that passes waits only as long as the
 // program takes.
-constexpr auto patience = std::chrono::seconds(20);
+constexpr auto patience = std::chrono::seconds(10);
 
 // Asks `done` again and again until it answers true or the patience runs out.
 bool eventually(const std::function<bool()>& done) {
