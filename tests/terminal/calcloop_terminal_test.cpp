@@ -24,8 +24,8 @@ class TerminalCalcloop : public testing::Test {
     ASSERT_TRUE(terminal_->shows(rows_));
   }
 
-  // Types each operand's line once its prompt shows; the terminal's line
-  // editor echoes it, and the operator prompt follows.
+  // Types each operand's line once its prompt shows; the line editor draws
+  // it, and the operator prompt follows.
   void type_operands(const std::string& a, const std::string& b) {
     terminal_->type(a + "\r");
     add_rows({a, operand_b_prompt});
@@ -85,4 +85,22 @@ TEST_F(TerminalCalcloop, AnExtendedKeyIsAnErrorAndItsScanCodeAnswersTheNextOpera
   ASSERT_NO_FATAL_FAILURE(type_operands("6", "4"));
   terminal_->press("+");
   expect_next_cycle({"a+b=10"});
+}
+
+// A double press of the operator key: the first + answers the operator
+// prompt, the others wait for the next line read, which draws them where
+// it takes them, on the row of the next operand. "++5" is no number, so
+// the operand keeps its value and the next read fails at once.
+TEST_F(TerminalCalcloop, OperatorKeysPressedTooOftenAreTakenByTheNextLineRead) {
+  ASSERT_NO_FATAL_FAILURE(type_operands("1", "2"));
+  ASSERT_TRUE(terminal_->shows(rows_));
+  terminal_->press("+ + +");
+  add_rows({"a+b=3", operand_a_prompt, "++"});
+  ASSERT_TRUE(terminal_->shows(rows_));
+  terminal_->type("5\r");
+  rows_.back() = "++5";
+  add_rows({operand_b_prompt, operator_prompt});
+  ASSERT_TRUE(terminal_->shows(rows_));
+  terminal_->press("q");
+  EXPECT_TRUE(terminal_->ended_with(0));
 }

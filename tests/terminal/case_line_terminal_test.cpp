@@ -21,7 +21,7 @@ std::vector<std::string> read_back(std::vector<std::string> rows) {
   return rows;
 }
 
-// The line is typed below the prompt through the terminal's line editor;
+// The line is typed below the prompt through the platform's line editor;
 // then the screen is cleared, the prompt and the typed line joining the
 // earlier output among the lines cleared off it, and shows the line as typed
 // in row 1 and converted in row 2, the cursor at the start of row 3.
@@ -43,6 +43,15 @@ TEST(TerminalCaseLine, TheTypedLineIsClearedAwayAndShownAsTypedAndConverted) {
   SKIP_WITHOUT_TMUX();
   for (const auto& c : {conversion{"lowline", "Hello World 42", "hello world 42"},
                         conversion{"upline", "Hello World 42", "HELLO WORLD 42"}}) {
+    expect_conversion(c);
+  }
+}
+
+// A typed é is stored as its code page 437 code, which no conversion
+// changes, and is drawn as é again when the line is written back.
+TEST(TerminalCaseLine, ATypedAccentedLetterIsStoredAndShownAsItself) {
+  SKIP_WITHOUT_TMUX();
+  for (const auto& c : {conversion{"lowline", "Café", "café"}, conversion{"upline", "Café", "CAFé"}}) {
     expect_conversion(c);
   }
 }

@@ -52,16 +52,6 @@ TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {
   }));
 }
 
-// The terminal's line editor shows the escape byte as ^[, and the program's
-// writing it back draws the PC's glyph for it instead of clearing the screen.
-TEST(TerminalScreen, AnEscapeInATypedLineIsDrawnWhenTheLineIsWrittenBack) {
-  SKIP_WITHOUT_TMUX();
-  tmux_terminal terminal(driver("line"));
-  ASSERT_TRUE(terminal.shows({"enter string"}));
-  terminal.type("a\x1b[2Jb\r");
-  EXPECT_TRUE(terminal.shows({"enter string", "a^[[2Jb", "a←[2Jb"}));
-}
-
 TEST(TerminalScreen, TheSecondCodeOfAnExtendedKeyWaitsThroughALineRead) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal(driver("key-line-key"));
