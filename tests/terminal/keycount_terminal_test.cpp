@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,11 +122,29 @@ TEST_F(TerminalKeycount, ABurstOfKeysAndCtrlCsIsCountedAndDrawnOnce) {
 // the program's output. clrscr writes nothing to a file either.
 TEST(TerminalKeycountToFile, KeysStaySingleAndTheirEchoStaysOnTheTerminal) {
   SKIP_WITHOUT_TMUX();
-  tmux_terminal terminal({program("keycount")}, terminal_testing::output_to::file);
+  tmux_terminal terminal({program("keycount")}, {.output_to_file = true});
   ASSERT_TRUE(terminal.shows_after_each({{"a", {"earlier output", "a"}}, {"b", {"earlier output", "ab"}}}));
   terminal.press(".");
   EXPECT_TRUE(terminal.shows({"earlier output", "ab."}));
   terminal.press("z");
   EXPECT_TRUE(terminal.ended_with('z'));
   EXPECT_EQ(terminal.output_file(), "  tedad character=2");
+}
+
+// Stopped from outside during a key read and brought back with fg, the
+// program gives the terminal back at the stop and takes it again: the next
+// key is read alone, at once, without Enter, and drawn once.
+TEST(TerminalKeycountStopped, AfterAStopAndFgKeysAreStillSingle) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("keycount")}, {.job_control = true});
+  ASSERT_TRUE(terminal.shows_after_each({{"a", {"a"}}}));
+  ASSERT_TRUE(terminal.reads_keys());
+  const pid_t keycount = terminal.program_pid();
+  ASSERT_GT(keycount, 0);
+  kill(keycount, SIGTSTP);
+  ASSERT_TRUE(terminal.stopped());
+  ASSERT_TRUE(terminal.reads_keys());
+  ASSERT_TRUE(terminal.shows_after_each({{"b", {"ab"}}, {".", {"ab.  tedad character=2"}}}));
+  terminal.press("z");
+  EXPECT_TRUE(terminal.ended_with('z'));
 }

@@ -97,12 +97,18 @@ std::string joined(const std::vector<std::string>& lines) {
 // The pane's shell; $0 is the directory of its files, the rest the command.
 // A trap that runs a command lets the shell live on after a Ctrl-C sent to
 // the whole foreground group, and leaves the program the default action.
-// Once the program has ended, the shell takes what is left unread on the
-// terminal without waiting for more, then writes the status last.
-std::string pane_shell(output_to output) {
-  const std::string redirect = output == output_to::file ? " > \"$0/output\"" : "";
-  return "trap : INT QUIT; printf 'earlier output\\n'; stty -a > \"$0/before\"; \"$@\"" + redirect +
-         "; status=$?; stty -a > \"$0/after\"; stty -icanon min 0 time 0; cat > \"$0/unread\"; "
+// The shell's own messages (a job's stop, the command that fg resumes) go
+// nowhere; the program keeps the pane as its error output. 148 is the
+// status of a job that SIGTSTP stopped. Once the program has ended, the
+// shell takes what is left unread on the terminal without waiting for
+// more, then writes the status last.
+std::string pane_shell(const shell_options& options) {
+  const std::string job_control = options.job_control ? "set -m; " : "";
+  const std::string redirect = options.output_to_file ? " > \"$0/output\"" : "";
+  return job_control + "exec 3>&2 2>/dev/null; trap : INT QUIT; printf 'earlier output\\n'; stty -a > \"$0/before\"; " +
+         "\"$@\"" + redirect + " 2>&3 3>&-; status=$?; " +
+         "while [ $status = 148 ]; do stty -a > \"$0/stopped\"; fg > /dev/null; status=$?; done; " +
+         "stty -a > \"$0/after\"; stty -icanon min 0 time 0; cat > \"$0/unread\"; "
          "echo $status > \"$0/status.new\"; mv \"$0/status.new\" \"$0/status\"; exec sleep 600";
 }
 
@@ -126,12 +132,12 @@ bool tmux_available() { return access(TMUX_COMMAND, X_OK) == 0; }
 
 std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
 
-tmux_terminal::tmux_terminal(const std::vector<std::string>& command, output_to output) {
+tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shell_options& options) {
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
   std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
-                                        "/bin/sh", "-c", pane_shell(output), directory_};
+                                        "/bin/sh", "-c", pane_shell(options), directory_};
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);
   pane_tty_ = pane_value("#{pane_tty}");
@@ -223,17 +229,28 @@ std::string tmux_terminal::unread() const { return file_text(directory_ + "/unre
 
 std::string tmux_terminal::output_file() const { return file_text(directory_ + "/output"); }
 
+testing::AssertionResult tmux_terminal::stopped() {
+  const std::string path = directory_ + "/stopped";
+  if (!eventually([&] { return std::filesystem::exists(path); })) {
+    return testing::AssertionFailure() << "the program has not stopped";
+  }
+  return same_settings("at the stop", file_text(path));
+}
+
+testing::AssertionResult tmux_terminal::same_settings(const char* when, const std::string& settings) const {
+  if (settings == settings_before()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal's settings were\n"
+                                     << settings_before() << "and " << when << " were\n"
+                                     << settings;
+}
+
 testing::AssertionResult tmux_terminal::ended_with(int status, const std::string& unread_keys) {
   const auto ended = exit_status();
   if (!ended) return testing::AssertionFailure() << "the program has not ended";
   if (*ended != status) {
     return testing::AssertionFailure() << "the program ended with " << *ended << " instead of " << status;
   }
-  if (settings_after() != settings_before()) {
-    return testing::AssertionFailure() << "the terminal's settings were\n"
-                                       << settings_before() << "and are now\n"
-                                       << settings_after();
-  }
+  if (auto same = same_settings("after the run", settings_after()); !same) return same;
   if (unread() != unread_keys) {
     return testing::AssertionFailure() << "the program left " << visible(unread()) << " unread instead of "
                                        << visible(unread_keys);

@@ -29,17 +29,24 @@ struct key_step {
   std::optional<std::pair<int, int>> cursor = std::nullopt;
 };
 
-// Where the program's standard output goes.
-enum class output_to { terminal, file };
+// How the pane's shell runs the program.
+struct shell_options {
+  // The program's standard output goes to a file instead of the terminal.
+  bool output_to_file = false;
+  // The shell runs the program as a job of its own, as an interactive shell
+  // does, and brings it back (fg) whenever it stops.
+  bool job_control = false;
+};
 
 // `command` (a program and its arguments) run in a tmux server of its own by
 // a shell that first writes "earlier output", as a shell's prompt would stand
 // on the screen, and keeps the terminal's settings (stty -a) from before and
-// after the program, the program's exit status, and what the program left
-// unread on the terminal. The shell outlives a Ctrl-C that ends the program.
+// after the program (and at each stop of it), the program's exit status, and
+// what the program left unread on the terminal. The shell outlives a Ctrl-C
+// that ends the program, and writes nothing of its own after the first line.
 class tmux_terminal {
  public:
-  explicit tmux_terminal(const std::vector<std::string>& command, output_to output = output_to::terminal);
+  explicit tmux_terminal(const std::vector<std::string>& command, const shell_options& options = {});
   ~tmux_terminal();
   tmux_terminal(const tmux_terminal&) = delete;
   tmux_terminal& operator=(const tmux_terminal&) = delete;
@@ -82,6 +89,9 @@ class tmux_terminal {
   testing::AssertionResult ended_with(int status, const std::string& unread = "");
   // What the program wrote to its standard output, sent to a file.
   std::string output_file() const;
+  // Waits until the program, run with job control, has stopped, and checks
+  // that it gave the terminal's settings back first.
+  testing::AssertionResult stopped();
 
  private:
   // Waits for the program's end: its exit status, or nothing when it does
@@ -91,6 +101,8 @@ class tmux_terminal {
   std::string settings_before() const;
   std::string settings_after() const;
   std::string unread() const;
+  // Checks that `settings`, those seen `when`, are those from before the run.
+  testing::AssertionResult same_settings(const char* when, const std::string& settings) const;
   // Waits until the terminal's local modes have none of `off`.
   testing::AssertionResult local_modes_become_free_of(tcflag_t off, const char* what) const;
   // Sends the keys through tmux's send-keys, once the program holds the
