@@ -103,13 +103,26 @@ std::string joined(const std::vector<std::string>& lines) {
 // shell takes what is left unread on the terminal without waiting for
 // more, then writes the status last.
 std::string pane_shell(const shell_options& options) {
-  const std::string job_control = options.job_control ? "set -m; " : "";
-  const std::string redirect = options.output_to_file ? " > \"$0/output\"" : "";
-  return job_control + "exec 3>&2 2>/dev/null; trap : INT QUIT; printf 'earlier output\\n'; stty -a > \"$0/before\"; " +
-         "\"$@\"" + redirect + " 2>&3 3>&-; status=$?; " +
-         "while [ $status = 148 ]; do stty -a > \"$0/stopped\"; fg > /dev/null; status=$?; done; " +
-         "stty -a > \"$0/after\"; stty -icanon min 0 time 0; cat > \"$0/unread\"; "
-         "echo $status > \"$0/status.new\"; mv \"$0/status.new\" \"$0/status\"; exec sleep 600";
+  const std::string output = options.output_to_file ? " > \"$0/output\"" : "";
+  const std::vector<std::string> steps = {
+      options.job_control ? "set -m" : ":",
+      "exec 3>&2 2>/dev/null",
+      "trap : INT QUIT",
+      "printf 'earlier output\\n'",
+      "stty -a > \"$0/before\"",
+      "\"$@\"" + output + " 2>&3 3>&-",
+      "status=$?",
+      "while [ $status = 148 ]; do stty -a > \"$0/stopped\"; fg > /dev/null; status=$?; done",
+      "stty -a > \"$0/after\"",
+      "stty -icanon min 0 time 0",
+      "cat > \"$0/unread\"",
+      "echo $status > \"$0/status.new\"",
+      "mv \"$0/status.new\" \"$0/status\"",
+      "exec sleep 600",
+  };
+  std::string shell;
+  for (const auto& step : steps) shell += step + "; ";
+  return shell;
 }
 
 // Shows the bytes of `text`, the control codes and those above 126 as
@@ -155,7 +168,9 @@ void tmux_terminal::press(std::string_view keys) {
   send(arguments, keys);
 }
 
-void tmux_terminal::type(std::string_view text) { send({"send-keys", "-t", "test", "-l", std::string(text)}, text); }
+void tmux_terminal::type(std::string_view text) {
+  send({"send-keys", "-t", "test", "-l", std::string(text)}, text);
+}
 
 void tmux_terminal::send(const std::vector<std::string>& send_keys, std::string_view keys) {
   if (!held_) {
@@ -183,9 +198,11 @@ testing::AssertionResult tmux_terminal::history_shows(const std::vector<std::str
 
 testing::AssertionResult tmux_terminal::shows_text(const std::string& text) {
   std::string seen;
-  if (eventually([&] { return (seen = tmux({"capture-pane", "-p", "-J", "-t", "test"})).find(text) != std::string::npos; })) {
-    return testing::AssertionSuccess();
-  }
+  const auto holds_text = [&] {
+    seen = tmux({"capture-pane", "-p", "-J", "-t", "test"});
+    return seen.find(text) != std::string::npos;
+  };
+  if (eventually(holds_text)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the terminal shows\n" << joined(trimmed_lines(seen)) << "without " << text;
 }
 
