@@ -1,5 +1,6 @@
 #include "glyphs.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace dos::detail {
@@ -35,6 +36,12 @@ std::string_view pc_glyph(unsigned char code) {
   if (code == 127) return delete_glyph;
   if (code > 127) return high_glyphs[code - 128];
   return printable.substr(code - 32, 1);
+}
+
+std::optional<unsigned char> high_code_of_glyph(std::string_view character) {
+  const auto found = std::find(high_glyphs.begin(), high_glyphs.end(), character);
+  if (found == high_glyphs.end()) return std::nullopt;
+  return static_cast<unsigned char>(128 + (found - high_glyphs.begin()));
 }
 
 }  // namespace dos::detail

@@ -1,6 +1,7 @@
 // The glyphs of the PC's text screen, its code page 437.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace dos::detail {
@@ -11,5 +12,11 @@ namespace dos::detail {
 // codes from 128 up as the code page's letters, lines and blocks, and 0 as a
 // blank.
 std::string_view pc_glyph(unsigned char code);
+
+// The code from 128 to 255 whose glyph is `character`, the UTF-8 text of one
+// character (é 130, ─ 196, U+00A0 255); nothing for a character that the
+// upper half of the code page lacks, ASCII and the control codes' symbols
+// among them.
+std::optional<unsigned char> high_code_of_glyph(std::string_view character);
 
 }  // namespace dos::detail

@@ -1,123 +1,194 @@
 #include "key_decoder.hpp"
 
-#include <iterator>
+#include <algorithm>
+
+#include "glyphs.hpp"
+#include "key_sequences.hpp"
 
 namespace dos::detail {
 
 namespace {
 
-constexpr pc_key extended(unsigned char scan_code) { return {true, scan_code}; }
-
-constexpr pc_key up = extended(72);
-constexpr pc_key down = extended(80);
-constexpr pc_key left = extended(75);
-constexpr pc_key right = extended(77);
-constexpr pc_key home = extended(71);
-constexpr pc_key end = extended(79);
-constexpr pc_key page_up = extended(73);
-constexpr pc_key page_down = extended(81);
-constexpr pc_key insert = extended(82);
-constexpr pc_key delete_key = extended(83);
+constexpr unsigned char esc = 0x1b;
+constexpr pc_key esc_key{false, 27};
 constexpr pc_key backspace{false, 8};
 
-constexpr pc_key function_key(int number) {
-  return extended(static_cast<unsigned char>(number <= 10 ? 58 + number : 122 + number));
+bool is_control(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
+
+// Whether the terminal's string `bytes` for the key `name` may be taken: one
+// that begins with Esc, or Backspace's single control byte, takes no
+// ordinary key away.
+bool takes_string(std::string_view name, std::string_view bytes) {
+  if (bytes.size() >= 2 && bytes.front() == esc) return true;
+  return name == "kbs" && bytes.size() == 1 && is_control(bytes.front()) && bytes.front() != esc;
 }
 
-struct named_key {
-  const char* terminfo_name;
-  pc_key key;
-};
-
-// The terminfo names of the keys that the PC has.
-constexpr named_key terminfo_keys[] = {
-    {"kcuu1", up},          {"kcud1", down},        {"kcub1", left},        {"kcuf1", right},
-    {"khome", home},        {"kend", end},          {"kpp", page_up},       {"knp", page_down},
-    {"kich1", insert},      {"kdch1", delete_key},  {"kbs", backspace},     {"kf1", function_key(1)},
-    {"kf2", function_key(2)},   {"kf3", function_key(3)},   {"kf4", function_key(4)},
-    {"kf5", function_key(5)},   {"kf6", function_key(6)},   {"kf7", function_key(7)},
-    {"kf8", function_key(8)},   {"kf9", function_key(9)},   {"kf10", function_key(10)},
-    {"kf11", function_key(11)}, {"kf12", function_key(12)},
-};
-
-struct common_sequence {
-  std::string_view bytes;
-  pc_key key;
-};
-
-// The CSI and SS3 forms of xterm, VT220, rxvt and the Linux console, one key
-// a line.
-constexpr common_sequence common_sequences[] = {
-    {"\x1b[A", up},          {"\x1bOA", up},
-    {"\x1b[B", down},        {"\x1bOB", down},
-    {"\x1b[D", left},        {"\x1bOD", left},
-    {"\x1b[C", right},       {"\x1bOC", right},
-    {"\x1b[H", home},        {"\x1bOH", home},  {"\x1b[1~", home}, {"\x1b[7~", home},
-    {"\x1b[F", end},         {"\x1bOF", end},   {"\x1b[4~", end},  {"\x1b[8~", end},
-    {"\x1b[5~", page_up},
-    {"\x1b[6~", page_down},
-    {"\x1b[2~", insert},
-    {"\x1b[3~", delete_key},
-    {"\x1bOP", function_key(1)},   {"\x1b[11~", function_key(1)}, {"\x1b[[A", function_key(1)},
-    {"\x1bOQ", function_key(2)},   {"\x1b[12~", function_key(2)}, {"\x1b[[B", function_key(2)},
-    {"\x1bOR", function_key(3)},   {"\x1b[13~", function_key(3)}, {"\x1b[[C", function_key(3)},
-    {"\x1bOS", function_key(4)},   {"\x1b[14~", function_key(4)}, {"\x1b[[D", function_key(4)},
-    {"\x1b[15~", function_key(5)}, {"\x1b[[E", function_key(5)},
-    {"\x1b[17~", function_key(6)},
-    {"\x1b[18~", function_key(7)},
-    {"\x1b[19~", function_key(8)},
-    {"\x1b[20~", function_key(9)},
-    {"\x1b[21~", function_key(10)},
-    {"\x1b[23~", function_key(11)},
-    {"\x1b[24~", function_key(12)},
-    {"\x7f", backspace},
-    {std::string_view("\0", 1), extended(3)},  // Ctrl-@, the PC's NUL key
-};
-
-// The PC's scan codes of the letters a to z, which Alt with a letter gives.
-constexpr unsigned char letter_scan_codes[] = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50, 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,
-};
-
-void add_terminal_keys(key_table& table, const terminfo_entry& terminal) {
-  for (const auto& [name, key] : terminfo_keys) {
-    const auto bytes = terminal.string(name);
-    // Another string would take an ordinary key away from the user.
-    if (bytes && !bytes->empty() && (bytes->starts_with('\x1b') || key == backspace)) {
-      table.push_back({std::string(*bytes), key});
-    }
-  }
+std::optional<pc_key> key_of_name(std::string_view name) {
+  if (name == "kbs") return backspace;
+  return sequence_key_of_name(name);
 }
 
-void add_alt_letters(key_table& table) {
-  for (std::size_t letter = 0; letter < std::size(letter_scan_codes); ++letter) {
-    for (const char first : {'a', 'A'}) {
-      table.push_back({{'\x1b', static_cast<char>(first + letter)}, extended(letter_scan_codes[letter])});
-    }
-  }
+// Whether `bytes` is the beginning of a longer string of `table`.
+bool could_grow(std::string_view bytes, const key_table& table) {
+  return std::any_of(table.begin(), table.end(), [bytes](const key_sequence& sequence) {
+    return sequence.bytes.size() > bytes.size() && sequence.bytes.starts_with(bytes);
+  });
 }
 
-}  // namespace
-
-key_table make_key_table(const std::optional<terminfo_entry>& terminal) {
-  key_table table;
-  if (terminal) add_terminal_keys(table, *terminal);
-  for (const auto& [bytes, key] : common_sequences) table.push_back({std::string(bytes), key});
-  add_alt_letters(table);
-  return table;
-}
-
-std::optional<decoded_key> decode_key(std::string_view bytes, const key_table& table, bool more_may_follow) {
+// The longest string of `table` that `bytes` begins with; null when none.
+const key_sequence* longest_match(std::string_view bytes, const key_table& table) {
   const key_sequence* longest = nullptr;
   for (const auto& sequence : table) {
-    const bool could_grow = sequence.bytes.size() > bytes.size() && sequence.bytes.starts_with(bytes);
-    if (more_may_follow && could_grow) return std::nullopt;
     if (bytes.starts_with(sequence.bytes) && (!longest || sequence.bytes.size() > longest->bytes.size())) {
       longest = &sequence;
     }
   }
-  if (longest) return decoded_key{longest->key, longest->bytes.size()};
-  return decoded_key{{false, static_cast<unsigned char>(bytes.front())}, 1};
+  return longest;
+}
+
+// An ASCII byte other than Esc is its own code, but 127 is Backspace and the
+// byte 0 (Ctrl-@) the PC's extended key 3.
+pc_key byte_key(unsigned char byte) {
+  if (byte == 0) return {true, 3};
+  if (byte == 0x7f) return backspace;
+  return {false, byte};
+}
+
+// The rows of the PC's keyboard that Alt gives extended codes for, each
+// with the code of its first key: the top row's codes run from 120, the
+// letters' are their scan codes.
+struct alt_row {
+  std::string_view keys;
+  unsigned char first_code;
+};
+
+constexpr alt_row alt_rows[] = {{"1234567890-=", 120}, {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+
+// Alt with a printable ASCII character; nothing for the characters that the
+// PC has no Alt code for.
+std::optional<pc_key> alt_key(unsigned char character) {
+  const char key = static_cast<char>(character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character);
+  for (const auto& [keys, first_code] : alt_rows) {
+    const auto at = keys.find(key);
+    if (at != std::string_view::npos) return pc_key{true, static_cast<unsigned char>(first_code + at)};
+  }
+  return std::nullopt;
+}
+
+// How many bytes the UTF-8 character that `lead` begins has; 0 for a byte
+// that begins none (a continuation byte, the overlong leads C0 and C1, and
+// F5 to FF).
+std::size_t utf8_length(unsigned char lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 2;
+  if (lead >= 0xe0 && lead <= 0xef) return 3;
+  if (lead >= 0xf0 && lead <= 0xf4) return 4;
+  return 0;
+}
+
+struct byte_range {
+  unsigned char lead, low, high;
+};
+
+// The second bytes that these leads allow: narrower than 80 to BF, so that
+// no overlong form, surrogate or code point above U+10FFFF is a character.
+constexpr byte_range second_byte_ranges[] = {
+    {0xe0, 0xa0, 0xbf}, {0xed, 0x80, 0x9f}, {0xf0, 0x90, 0xbf}, {0xf4, 0x80, 0x8f}};
+
+// Whether `byte` may stand at `position` (1 to 3) of the character that
+// `lead` begins.
+bool continues(unsigned char lead, std::size_t position, unsigned char byte) {
+  byte_range allowed{lead, 0x80, 0xbf};
+  for (const auto& range : second_byte_ranges) {
+    if (position == 1 && range.lead == lead) allowed = range;
+  }
+  return byte >= allowed.low && byte <= allowed.high;
+}
+
+// How far the start of `bytes` is one UTF-8 character: complete when it is
+// a whole valid one; else the lead byte and the continuation bytes that fit
+// it. Nothing while the character is unfinished and more may follow.
+std::optional<sequence_extent> scan_utf8(std::string_view bytes, bool more_may_follow) {
+  const auto lead = static_cast<unsigned char>(bytes.front());
+  const auto length = utf8_length(lead);
+  if (length == 0) return sequence_extent{1, false};
+  for (std::size_t at = 1; at < length; ++at) {
+    if (at == bytes.size()) return more_may_follow ? std::nullopt : std::optional(sequence_extent{at, false});
+    if (!continues(lead, at, static_cast<unsigned char>(bytes[at]))) return sequence_extent{at, false};
+  }
+  return sequence_extent{length, true};
+}
+
+// A character from 128 up: its code page 437 code when the PC has one.
+std::optional<decoded_key> decode_character(std::string_view bytes, bool more_may_follow) {
+  const auto character = scan_utf8(bytes, more_may_follow);
+  if (!character) return std::nullopt;
+  std::optional<pc_key> key;
+  if (character->complete) {
+    if (const auto code = high_code_of_glyph(bytes.substr(0, character->length))) key = pc_key{false, *code};
+  }
+  return decoded_key{key, character->length};
+}
+
+// Esc [ or Esc O and what follows: a complete sequence is one key press; a
+// broken or unfinished one is taken as far as it goes, with no code, unless
+// nothing followed the [ or the O: then it is Alt with that character.
+std::optional<decoded_key> decode_sequence(std::string_view bytes, bool more_may_follow) {
+  const auto extent = scan_sequence(bytes, more_may_follow);
+  if (!extent) return std::nullopt;
+  if (extent->complete) return decoded_key{sequence_key(bytes.substr(0, extent->length)), extent->length};
+  if (extent->length == 2) return decoded_key{alt_key(static_cast<unsigned char>(bytes[1])), 2};
+  return decoded_key{std::nullopt, extent->length};
+}
+
+// Esc and then a whole sequence: Alt with that sequence's key, as rxvt sends
+// Alt+Left (Esc Esc [ D). Esc before anything else is the key Esc.
+std::optional<decoded_key> decode_alt_sequence(std::string_view bytes, bool more_may_follow) {
+  const auto inner = bytes.substr(1);
+  if (inner.size() == 1 && more_may_follow) return std::nullopt;
+  if (inner.size() == 1 || (inner[1] != '[' && inner[1] != 'O')) return decoded_key{esc_key, 1};
+  const auto extent = scan_sequence(inner, more_may_follow);
+  if (!extent) return std::nullopt;
+  if (!extent->complete) return decoded_key{esc_key, 1};
+  return decoded_key{sequence_key(inner.substr(0, extent->length), alt), extent->length + 1};
+}
+
+// Esc and a character from 128 up: Alt with it, which the PC has no code
+// for. Esc before bytes that are no character is the key Esc.
+std::optional<decoded_key> decode_alt_character(std::string_view bytes, bool more_may_follow) {
+  const auto character = scan_utf8(bytes.substr(1), more_may_follow);
+  if (!character) return std::nullopt;
+  if (!character->complete) return decoded_key{esc_key, 1};
+  return decoded_key{std::nullopt, character->length + 1};
+}
+
+std::optional<decoded_key> decode_escape(std::string_view bytes, bool more_may_follow) {
+  if (bytes.size() == 1) return more_may_follow ? std::nullopt : std::optional(decoded_key{esc_key, 1});
+  const auto second = static_cast<unsigned char>(bytes[1]);
+  if (second == '[' || second == 'O') return decode_sequence(bytes, more_may_follow);
+  if (second == esc) return decode_alt_sequence(bytes, more_may_follow);
+  if (second >= 0x80) return decode_alt_character(bytes, more_may_follow);
+  if (!is_control(second)) return decoded_key{alt_key(second), 2};
+  return decoded_key{esc_key, 1};
+}
+
+}  // namespace
+
+key_table make_key_table(const terminal_key_strings& terminal) {
+  key_table table;
+  for (const auto& [name, bytes] : terminal) {
+    const auto key = key_of_name(name);
+    if (key && takes_string(name, bytes)) table.push_back({bytes, *key});
+  }
+  return table;
+}
+
+std::optional<decoded_key> decode_key(std::string_view bytes, const key_table& table, bool more_may_follow) {
+  if (more_may_follow && could_grow(bytes, table)) return std::nullopt;
+  if (const auto* own = longest_match(bytes, table)) return decoded_key{own->key, own->bytes.size()};
+  const auto first = static_cast<unsigned char>(bytes.front());
+  if (first == esc) return decode_escape(bytes, more_may_follow);
+  if (first >= 0x80) return decode_character(bytes, more_may_follow);
+  return decoded_key{byte_key(first), 1};
 }
 
 }  // namespace dos::detail

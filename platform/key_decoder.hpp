@@ -1,13 +1,13 @@
-// Turns the bytes that a terminal sends for a key into the PC's key codes.
+// Turns the bytes that a terminal sends for one key press into the PC's key.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "terminfo.hpp"
 
 namespace dos::detail {
 
@@ -15,34 +15,41 @@ namespace dos::detail {
 // key (cursor, function and Alt keys) is a 0 and then its scan code.
 struct pc_key {
   bool extended;
-  unsigned char code;  // the scan code of an extended key
+  unsigned char code;  // an ordinary key's code, or the scan code after an extended key's 0
 
   bool operator==(const pc_key&) const = default;
 };
+
+// The terminal's key strings by their terminfo names ("kcub1" -> "\x1bOD");
+// empty when terminfo does not know the terminal.
+using terminal_key_strings = std::map<std::string, std::string, std::less<>>;
 
 struct key_sequence {
   std::string bytes;
   pc_key key;
 };
 
-// The sequences a terminal may send, the terminal's own first.
+// The terminal's own strings for keys that the PC has.
 using key_table = std::vector<key_sequence>;
 
-// The key strings of `terminal` (when terminfo knows it) followed by the
-// common ANSI forms of the cursor, editing and function keys in normal and in
-// application mode, Esc with a letter for Alt and the letter, 127 for
-// Backspace and the byte 0 for Ctrl-@.
-key_table make_key_table(const std::optional<terminfo_entry>& terminal);
+// The strings of `terminal` for the PC's cursor, editing and function keys,
+// plain and with the modifiers terminfo names (kLFT, kLFT5, ...), and for
+// Backspace. Only strings that begin with Esc are taken, and Backspace's of
+// one control byte, so that none takes an ordinary key away.
+key_table make_key_table(const terminal_key_strings& terminal);
 
 struct decoded_key {
-  pc_key key;
-  std::size_t length;  // the bytes it took
+  std::optional<pc_key> key;  // nothing: a whole key press that the PC has no code for
+  std::size_t length;         // the bytes it takes, at least 1 and at most all of them
+
+  bool operator==(const decoded_key&) const = default;
 };
 
-// The key at the start of `bytes`, which holds at least one byte: the longest
-// sequence of `table` that starts `bytes`, or else the first byte as itself.
+// The key press at the start of `bytes`, which holds at least one byte: a
+// string of `table`, else an ASCII byte, a UTF-8 character, Esc, Alt with a
+// character, or an escape sequence (CSI, SS3, the Linux console's F1-F5).
 // Nothing while `more_may_follow` and `bytes` could still grow into a longer
-// sequence: then the caller waits a moment for more bytes and asks again.
+// key press: then the caller waits a moment for more bytes and asks again.
 std::optional<decoded_key> decode_key(std::string_view bytes, const key_table& table, bool more_may_follow);
 
 }  // namespace dos::detail

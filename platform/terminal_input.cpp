@@ -28,11 +28,15 @@ class terminal_input final : public input_device {
 
   std::optional<unsigned char> read_key() override {
     if (pending_scan_code_) return std::exchange(pending_scan_code_, std::nullopt);
-    const auto key = read_raw_key();
-    if (!key) return std::nullopt;
-    typed_ahead_.erase(0, key->length);
-    if (!key->key.extended) return key->key.code;
-    pending_scan_code_ = key->key.code;
+    std::optional<pc_key> key;
+    while (!key) {
+      const auto decoded = read_raw_key();
+      if (!decoded) return std::nullopt;
+      typed_ahead_.erase(0, decoded->length);
+      key = decoded->key;
+    }
+    if (!key->extended) return key->code;
+    pending_scan_code_ = key->code;
     return 0;
   }
 
@@ -76,7 +80,7 @@ class terminal_input final : public input_device {
 }  // namespace
 
 std::unique_ptr<input_device> make_terminal_input(int fd, const std::optional<terminfo_entry>& terminal) {
-  return std::make_unique<terminal_input>(fd, make_key_table(terminal));
+  return std::make_unique<terminal_input>(fd, make_key_table(terminal ? terminal->strings() : terminal_key_strings{}));
 }
 
 }  // namespace dos::detail

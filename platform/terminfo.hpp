@@ -19,6 +19,7 @@ class terminfo_entry {
 
   // The capability's string; nothing when the terminal lacks it.
   std::optional<std::string_view> string(std::string_view name) const;
+  const terminfo_strings& strings() const { return strings_; }
 
  private:
   terminfo_strings strings_;

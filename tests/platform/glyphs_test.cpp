@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+using dos::detail::high_code_of_glyph;
 using dos::detail::pc_glyph;
 
 TEST(Glyphs, ThePcsSymbolsForControlCodesAndHighCodes) {
@@ -35,5 +36,17 @@ TEST(Glyphs, EveryCodeIsOnePrintableCharacterOfItsOwn) {
     EXPECT_EQ(glyph.size(), length) << code;
     EXPECT_TRUE(lead >= 0x20 && lead != 0x7F) << code;
     EXPECT_TRUE(seen.insert(glyph).second) << code;
+  }
+}
+
+TEST(Glyphs, EachHighGlyphLeadsBackToItsCode) {
+  for (int code = 128; code < 256; ++code) {
+    EXPECT_EQ(high_code_of_glyph(pc_glyph(static_cast<unsigned char>(code))), code) << code;
+  }
+}
+
+TEST(Glyphs, CharactersOutsideTheUpperHalfHaveNoHighCode) {
+  for (const std::string_view character : {"a", " ", "☺", "⌂", "←", "€", "中", "😀", "", "é!", "\xc3"}) {
+    EXPECT_EQ(high_code_of_glyph(character), std::nullopt) << character;
   }
 }

@@ -42,7 +42,7 @@ TEST_F(TerminalInput, KeysArriveAsThePcsCodes) {
       {"\x03", {3}},          {"\x1a", {26}},         {"\x1c", {28}},         {"\x11", {17}},
       {"\x13", {19}},         {"\x16", {22}},         {{"\0", 1}, {0, 3}},    {"\x1b[D", {0, 75}},
       {"\x1bOD", {0, 75}},    {"\x1bOP", {0, 59}},    {"\x1b[24~", {0, 134}}, {"\x1b" "c", {0, 46}},
-      {"\xc3", {0xc3}},
+      {"\xc3\xa9", {130}},   {"\x1b[1;5D", {0, 115}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keys_typed(c.bytes, static_cast<int>(c.codes.size())), c.codes)
@@ -55,8 +55,8 @@ TEST_F(TerminalInput, ALoneEscIsTheEscKey) {
   EXPECT_EQ(keys_typed("[D", 2), (std::vector<int>{'[', 'D'}));
 }
 
-TEST_F(TerminalInput, AnUnknownSequenceComesAsItsBytes) {
-  EXPECT_EQ(keys_typed("\x1b[1;5D", 6), (std::vector<int>{27, '[', '1', ';', '5', 'D'}));
+TEST_F(TerminalInput, AKeyWithoutAPcCodeIsPassedOver) {
+  EXPECT_EQ(keys_typed("\x1b[200~x", 1), std::vector<int>{'x'});
 }
 
 TEST_F(TerminalInput, KeysTypedAheadServeTheNextReads) {
