@@ -12,8 +12,9 @@ namespace {
 
 // Times runs of `program` and of its reference in turns. The reference must
 // write the same bytes, or the two times would measure different work.
-void against_reference(benchmark::State& state, const char* label, const char* program, const char* reference,
-                       const char* input) {
+void against_reference(benchmark::State& state, const char* label, const char* name, const char* input) {
+  const std::string program = bench::program(name);
+  const std::string reference = bench::reference(name + std::string("_reference"));
   if (bench::run_over_pipes(program, input) != bench::run_over_pipes(reference, input)) {
     state.SkipWithError("the reference program writes other bytes than the program");
   }
@@ -24,20 +25,18 @@ void against_reference(benchmark::State& state, const char* label, const char* p
 
 void goldenseq_against_stdio(benchmark::State& state) {
   // 35 terms: some 48 million calls of the recursion.
-  against_reference(state, "goldenseq / the same recursion with stdio", "goldenseq", "goldenseq_reference",
-                    "35\nk");
+  against_reference(state, "goldenseq / the same recursion with stdio", "goldenseq", "35\nk");
 }
 
 void repeatn_against_fwrite(benchmark::State& state) {
-  against_reference(state, "repeatn, 30000 lines / one fwrite per line", "repeatn", "repeatn_reference",
-                    "30000\nk");
+  against_reference(state, "repeatn, 30000 lines / one fwrite per line", "repeatn", "30000\nk");
 }
 
 // rangeprimes over the ten numbers from 1 to 10 against the ten pauses of
 // 20 ms it must make.
 void rangeprimes_against_pauses(benchmark::State& state) {
   bench::shortest_time run;
-  for (auto _ : state) run.time([] { bench::run_over_pipes("rangeprimes", "1\n10\nk"); });
+  for (auto _ : state) run.time([program = bench::program("rangeprimes")] { bench::run_over_pipes(program, "1\n10\nk"); });
   bench::report_ratio(state, "rangeprimes, ten numbers / its 200 ms of pauses", run.seconds() / 0.2);
 }
 

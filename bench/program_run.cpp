@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,19 +41,30 @@ pid_t spawn(const std::string& path, int input, int output) {
 
 }  // namespace
 
-std::string run_over_pipes(const std::string& program, const std::string& input) {
+std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
+
+std::string reference(const std::string& name) { return std::string(REFERENCES_DIRECTORY) + "/" + name; }
+
+finished_run run_program(const std::string& path, const std::function<bool(int)>& give_input) {
   int to_child[2], from_child[2];
   if (pipe2(to_child, O_CLOEXEC) != 0 || pipe2(from_child, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = spawn(std::string(PROGRAMS_DIRECTORY) + "/" + program, to_child[0], from_child[1]);
+  const pid_t child = spawn(path, to_child[0], from_child[1]);
   close(to_child[0]);
   close(from_child[1]);
-  const bool written = write(to_child[1], input.data(), input.size()) == static_cast<ssize_t>(input.size());
+  const bool given = give_input(to_child[1]);
   close(to_child[1]);
-  std::string output = read_all(from_child[0]);
+  finished_run run{read_all(from_child[0])};
   close(from_child[0]);
-  waitpid(child, nullptr, 0);
-  if (!written) throw std::runtime_error("cannot give " + program + " its input");
-  return output;
+  rusage usage{};
+  wait4(child, nullptr, 0, &usage);
+  if (!given) throw std::runtime_error("cannot give " + path + " its input");
+  run.peak_resident_bytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  return run;
+}
+
+std::string run_over_pipes(const std::string& path, const std::string& input) {
+  const auto write_input = [&](int fd) { return write(fd, input.data(), input.size()) == std::ssize(input); };
+  return run_program(path, write_input).output;
 }
 
 }  // namespace bench

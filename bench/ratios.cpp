@@ -20,7 +20,7 @@ class ratio_reporter final : public benchmark::BenchmarkReporter {
         std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
         failed_ = true;
       } else if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
-        std::printf("%-50s %.2f\n", run.report_label.c_str(), ratio->second.value);
+        std::printf("%-60s %.2f\n", run.report_label.c_str(), ratio->second.value);
       }
     }
   }

@@ -6,8 +6,10 @@
 
 #include "platform.hpp"
 
-inline std::int16_t i;
-inline std::int16_t j;
+// The row and column counters of both loops: globals that each program
+// defines.
+extern std::int16_t i;
+extern std::int16_t j;
 
 // Fills a 5 x 5 matrix row by row, with 0 where is_zero(row, column) holds
 // and a random digit from 1 to 9 elsewhere, so only the items that are not

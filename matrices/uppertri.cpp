@@ -7,6 +7,9 @@
 
 using namespace dos;
 
+std::int16_t i;
+std::int16_t j;
+
 void bala_m() {
   fill_and_print_triangle([](std::int16_t row, std::int16_t column) { return row > column; });
 }

@@ -12,27 +12,26 @@ namespace {
 
 // A reader that goes away, as head does, must not kill the program: its
 // writes then fail and are dropped, and the program runs to its own end.
-std::unique_ptr<output_device> standard_output() {
+console_devices standard_devices() {
   signal(SIGPIPE, SIG_IGN);
-  return make_output_device(STDOUT_FILENO);
+  return make_console_devices(STDIN_FILENO, STDOUT_FILENO);
 }
 
 }  // namespace
 
 console& console::instance() {
-  static console the_console(make_input_device(STDIN_FILENO), standard_output());
+  static console the_console(standard_devices());
   return the_console;
 }
 
-console::console(std::unique_ptr<input_device> input, std::unique_ptr<output_device> output)
-    : input_(std::move(input)), output_(std::move(output)) {}
+console::console(console_devices devices) : devices_(std::move(devices)) {}
 
-console::~console() { output_->flush(); }
+console::~console() { output().flush(); }
 
 bool console::next_character_available() {
   while (line_position_ == line_.size()) {
     line_position_ = 0;
-    if (!input_->read_line(line_)) {
+    if (!devices_.input->read_line(line_)) {
       line_.clear();
       return false;
     }
@@ -41,7 +40,7 @@ bool console::next_character_available() {
 }
 
 std::optional<std::int16_t> console::read_integer() {
-  output_->flush();
+  output().flush();
   if (integer_reads_failed_) return std::nullopt;
   bool available = false;
   while ((available = next_character_available()) && is_white_space(line_[line_position_])) {
@@ -56,23 +55,31 @@ std::optional<std::int16_t> console::read_integer() {
 }
 
 std::optional<std::string> console::read_line() {
-  output_->flush();
+  output().flush();
   if (!next_character_available()) return std::nullopt;
-  std::string rest = line_.substr(line_position_);
-  line_position_ = line_.size();
-  if (!rest.empty() && rest.back() == '\n') rest.pop_back();
+  // The rest leaves the console by a move: a long line is not held twice.
+  line_.erase(0, line_position_);
+  std::string rest = std::move(line_);
+  line_.clear();
+  line_position_ = 0;
+  if (rest.ends_with('\n')) rest.pop_back();
   return rest;
 }
 
 int console::read_key() {
-  output_->flush();
-  const auto key = input_->read_key();
+  output().flush();
+  const auto key = devices_.input->read_key();
   if (!key) input_ended_ = true;
   return key.value_or(0);
 }
 
+void console::pause() {
+  output().flush();
+  devices_.input->pause();
+}
+
 void console::write_error(std::string_view text) {
-  output_->flush();
+  output().flush();
   write_all(STDERR_FILENO, text);
 }
 

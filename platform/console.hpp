@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "input_device.hpp"
-#include "output_device.hpp"
+#include "devices.hpp"
 
 namespace dos::detail {
 
@@ -19,12 +18,14 @@ class console {
   // output, flushed and given back when the process ends.
   static console& instance();
 
-  console(std::unique_ptr<input_device> input, std::unique_ptr<output_device> output);
+  explicit console(console_devices devices);
   ~console();
   console(const console&) = delete;
   console& operator=(const console&) = delete;
 
-  output_device& output() { return *output_; }
+  output_device& output() { return *devices_.output; }
+  // Where the echo of typed keys goes.
+  output_device& echo() { return devices_.echo ? *devices_.echo : *devices_.output; }
 
   // Stream extraction of an int: skips white space across lines, then reads
   // a number from the current line. Once a read has failed, every later one
@@ -42,12 +43,14 @@ class console {
   // Writes to the error output, after the pending console output.
   void write_error(std::string_view text);
 
+  // Sends the pending output on its way before the program pauses.
+  void pause();
+
  private:
   // Makes sure the current line has an unread character; false at the end.
   bool next_character_available();
 
-  std::unique_ptr<input_device> input_;
-  std::unique_ptr<output_device> output_;
+  console_devices devices_;
   std::string line_;
   std::size_t line_position_ = 0;
   bool integer_reads_failed_ = false;

@@ -55,7 +55,7 @@ int getch() { return the_console().read_key(); }
 
 int getche() {
   const int key = getch();
-  if (!input_ended()) the_console().output().echo(static_cast<unsigned char>(key));
+  if (!input_ended()) the_console().echo().echo(static_cast<unsigned char>(key));
   return key;
 }
 

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "terminfo.hpp"
+#include "key_decoder.hpp"
 
 namespace dos::detail {
+
+class terminal_screen;
 
 class input_device {
  public:
@@ -18,16 +20,23 @@ class input_device {
   virtual bool read_line(std::string& line) = 0;
   // The next key code, or nothing at the end of input.
   virtual std::optional<unsigned char> read_key() = 0;
+  // The program pauses: a key typed now waits for a later read, except
+  // those that interrupt or stop the program where the input has such keys.
+  virtual void pause() {}
 };
 
 // A pipe or a file: a line read takes the bytes up to and including the next
-// "\n", a key read takes the next byte that no line read has taken.
+// "\n" and drops a CR that stands right before that "\n"; a key read takes
+// the next byte that no line read has taken, CR or not.
 std::unique_ptr<input_device> make_stream_input(int fd);
 
-// A terminal: a line read takes the next line from the terminal's own line
-// editor, a key read takes one key in raw mode, decoded into the PC's codes
-// with the key strings of `terminal` where terminfo knows it and the common
-// ANSI forms besides, and gives the terminal back as it was found.
-std::unique_ptr<input_device> make_terminal_input(int fd, const std::optional<terminfo_entry>& terminal);
+// A terminal, held in the console's mode for as long as the device lives: a
+// key read takes one key press, decoded into the PC's codes with the
+// terminal's own key strings and the common forms; a line read takes a line
+// typed with the console's line editor, drawn on `echo`. Ctrl-C, Ctrl-Z and
+// Ctrl-\ are keys until the first line read or pause and from every key
+// read on, and interrupt, stop and quit from every line read or pause on.
+std::unique_ptr<input_device> make_terminal_input(int fd, const terminal_key_strings& key_strings,
+                                                  terminal_screen& echo);
 
 }  // namespace dos::detail

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "platform.hpp"
 
 namespace dos {
@@ -9,19 +7,15 @@ namespace {
 constexpr std::size_t initial_capacity = 50;
 }  // namespace
 
-line_buffer::line_buffer() : text_(new char[initial_capacity]()), capacity_(initial_capacity) {}
-
-line_buffer::~line_buffer() { delete[] text_; }
+line_buffer::line_buffer() : text_(initial_capacity, '\0') {}
 
 void line_buffer::assign(const char* bytes, std::size_t length) {
-  if (length + 1 > capacity_) {
-    char* larger = new char[length + 1];
-    delete[] text_;
-    text_ = larger;
-    capacity_ = length + 1;
-  }
-  std::memcpy(text_, bytes, length);
-  text_[length] = '\0';
+  // Room for exactly the line and its NUL, taken at once: a vector that grew
+  // as the bytes came would hold a long line twice while it moved it.
+  text_.clear();
+  text_.reserve(length + 1);
+  text_.insert(text_.end(), bytes, bytes + length);
+  text_.push_back('\0');
 }
 
 }  // namespace dos

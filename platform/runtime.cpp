@@ -12,7 +12,7 @@
 namespace dos {
 
 void delay(unsigned milliseconds) {
-  detail::console::instance().output().flush();
+  detail::console::instance().pause();
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 

@@ -1,5 +1,6 @@
 #include "console.hpp"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <string>
@@ -34,8 +35,10 @@ class piped_console {
     EXPECT_EQ(pipe(fds), 0);
     EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(fds[1]);
-    console_ = std::make_unique<console>(dos::detail::make_stream_input(fds[0]),
-                                         std::make_unique<recording_output>(output_));
+    dos::detail::console_devices devices;
+    devices.output = std::make_unique<recording_output>(output_);
+    devices.input = dos::detail::make_stream_input(fds[0]);
+    console_ = std::make_unique<console>(std::move(devices));
     read_end_ = fds[0];
   }
   ~piped_console() {
@@ -51,6 +54,26 @@ class piped_console {
   std::unique_ptr<console> console_;
   int read_end_ = -1;
 };
+
+// The lines that `c` reads up to the end of its input.
+std::vector<std::string> all_lines(console& c) {
+  std::vector<std::string> lines;
+  while (auto line = c.read_line()) lines.push_back(*line);
+  return lines;
+}
+
+// The lines that a console reads from a file holding `input`.
+std::vector<std::string> lines_of_file(const std::string& input) {
+  const int fd = memfd_create("input", 0);
+  EXPECT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  lseek(fd, 0, SEEK_SET);
+  std::string output;
+  auto c = std::make_unique<console>(dos::detail::make_stream_input(fd), std::make_unique<recording_output>(output));
+  const auto lines = all_lines(*c);
+  c.reset();
+  close(fd);
+  return lines;
+}
 
 std::vector<int> read_integers(console& c, int count) {
   std::vector<int> values;
@@ -118,4 +141,41 @@ TEST(Console, PendingOutputIsFlushedBeforeEveryRead) {
   c->output().write("line");
   c->read_line();
   EXPECT_EQ(c.output(), "prompt|key|line|");
+}
+
+TEST(Console, ALineReadDropsACarriageReturnRightBeforeTheLineFeed) {
+  const struct {
+    const char* input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Hi\r\nk", {"Hi", "k"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\rb\r\n", {"a\rb"}},
+      {"\r\r\n", {"\r"}},
+      {"Hi\n\r", {"Hi", "\r"}},
+      {"Hi\r", {"Hi\r"}},
+      {"Hi\r\r\n\n", {"Hi\r", ""}},
+  };
+  for (const auto& c : cases) {
+    piped_console piped(c.input);
+    EXPECT_EQ(all_lines(*piped), c.lines) << c.input;
+  }
+}
+
+TEST(Console, ACarriageReturnIsDroppedWhereverTheReadsOfAFileDivideItsLine) {
+  // Lines of a file, long enough that the CR or the LF after it comes with
+  // a later read than the bytes before it.
+  for (const std::size_t length : {4094, 4095, 4096, 65534, 65535, 65536, 131071}) {
+    const std::string line(length, 'x');
+    EXPECT_EQ(lines_of_file(line + "\r\n" + line + "\r\n"), (std::vector<std::string>{line, line})) << length;
+  }
+}
+
+TEST(Console, KeysAndNumbersTakeTheCarriageReturnsOfALine) {
+  piped_console c("\r\n7\r\n-3\r\nrest\r\n");
+  EXPECT_EQ(c->read_key(), '\r');
+  EXPECT_EQ(c->read_key(), '\n');
+  EXPECT_EQ(read_integers(*c, 2), (std::vector<int>{7, -3}));
+  EXPECT_EQ(c->read_line(), "");
+  EXPECT_EQ(c->read_line(), "rest");
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "output_device.hpp"
+#include "terminal_screen.hpp"
 
 using dos::detail::terminfo_entry;
 using dos::detail::terminfo_strings;
@@ -21,14 +21,14 @@ class captured_terminal {
     read_end_ = fds[0];
     write_end_ = fds[1];
     fcntl(read_end_, F_SETFL, O_NONBLOCK);
-    device_ = dos::detail::make_terminal_output(write_end_, terminal);
+    device_ = dos::detail::make_terminal_screen(write_end_, terminal);
   }
   ~captured_terminal() {
     close(read_end_);
     close(write_end_);
   }
 
-  dos::detail::output_device& device() { return *device_; }
+  dos::detail::terminal_screen& device() { return *device_; }
 
   // What has reached the terminal so far, without any flush.
   std::string sent() {
@@ -41,7 +41,7 @@ class captured_terminal {
  private:
   int read_end_ = -1;
   int write_end_ = -1;
-  std::unique_ptr<dos::detail::output_device> device_;
+  std::unique_ptr<dos::detail::terminal_screen> device_;
 };
 
 struct translation {
@@ -96,4 +96,40 @@ TEST(TerminalOutput, ClearingUsesTheTerminalsOwnSequence) {
     terminal.device().clear_screen();
     EXPECT_EQ(terminal.sent(), c.sent);
   }
+}
+
+// A pipe has no size, so the screen is the usual 80 columns wide.
+TEST(TerminalOutput, TheCursorsColumnFollowsWhatIsWritten) {
+  const std::string full_row(80, 'x');
+  const struct {
+    std::string bytes;
+    int column;
+  } cases[] = {
+      {"", 0},          {"abc", 3},          {"abc\r", 0},           {"ab\n", 0},
+      {"ab\b", 1},      {"\b", 0},           {"\a", 0},              {"a\t", 8},
+      {"\x1b[2J", 4},   {"\xc9\x01", 2},      {full_row, 80},         {full_row + "y", 1},
+      {full_row + "\b", 78}, {full_row + "\t", 79},
+  };
+  for (const auto& c : cases) {
+    captured_terminal terminal;
+    terminal.device().write(c.bytes);
+    EXPECT_EQ(terminal.device().column(), c.column) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST(TerminalOutput, TheEchoAndTheClearMoveTheColumnAsTheyMoveTheCursor) {
+  captured_terminal terminal;
+  terminal.device().write("abc");
+  terminal.device().echo('\n');
+  EXPECT_EQ(terminal.device().column(), 3);
+  terminal.device().echo('\t');
+  EXPECT_EQ(terminal.device().column(), 4);
+  terminal.device().echo('\r');
+  EXPECT_EQ(terminal.device().column(), 0);
+  terminal.device().write("abc");
+  terminal.device().clear_screen();
+  EXPECT_EQ(terminal.device().column(), 0);
+  terminal.device().draw("xyz", 3);
+  EXPECT_EQ(terminal.sent(), "abc\x1b" "D○\rabc\x1b[H\x1b[2Jxyz");
+  EXPECT_EQ(terminal.device().column(), 3);
 }

@@ -103,6 +103,10 @@ TEST(Calcloop, TwoNumbersOnOneLineAnswerBothReads) {
   expect_session({{"3 4\n*", "a*b=12"}, {"-9 +3\n/", "a/b=-3"}, input_ends});
 }
 
+TEST(Calcloop, LinesThatEndInCrLfLeaveTheKeyThatFollowsThem) {
+  expect_session({{"7\r\n2\r\n+", "a+b=9"}, {"3 4\r\n*", "a*b=12"}, {"x\r\n-", "a-b=-1"}, input_ends});
+}
+
 TEST(Calcloop, AfterInputThatIsNoNumberTheOperandsKeepTheirValues) {
   // The failed line is taken whole; from then on every read fails at once
   // and each cycle waits only for its key.

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "program_runner.hpp"
@@ -15,11 +16,12 @@ struct case_line {
   std::string converted;
 };
 
-// Runs `program` once for each line, followed by the key k, and expects both
-// rows and the key as the exit status.
-inline void expect_case_lines(const std::string& program, std::span<const case_line> cases) {
+// Runs `program` once for each line, ended by `line_end` and followed by the
+// key k, and expects both rows and the key as the exit status.
+inline void expect_case_lines(const std::string& program, std::span<const case_line> cases,
+                              std::string_view line_end = "\n") {
   for (const auto& c : cases) {
-    const auto run = run_program(program, c.typed + "\nk");
+    const auto run = run_program(program, c.typed + std::string(line_end) + "k");
     EXPECT_EQ(run.output, "enter string\n" + c.typed + "\n" + c.converted + "\n") << c.typed.substr(0, 20);
     EXPECT_EQ(run.status, 'k');
   }

@@ -26,6 +26,10 @@ TEST(Charcount, CountsTheTypedCharacterInTheLine) {
       {"a\tb c", '\t', "1"},
       {"caf\xe9 \xe9t\xe9", '\xe9', "3"},
       {std::string(49, 'q'), 'q', "49"},
+      // Lines that end in CR LF: the line holds no CR but one inside it.
+      {"hello world\r", 'o', "2"},
+      {"hello\r", '\r', "0"},
+      {"a\rb\r", '\r', "1"},
       {std::string(100, 'x') + std::string(100, 'y'), 'y', "100"},
       // Far beyond the 49 characters of the original line array, and the
       // count wraps round at 32768.

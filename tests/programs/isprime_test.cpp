@@ -48,6 +48,7 @@ TEST(Isprime, TheIntegerInputRuleDecidesTheNumber) {
                                       {"65543", prime("7")},
                                       {"012", not_prime("10")},
                                       {"013", prime("11")},
+                                      {"7\r", prime("7")},  // a line that ends in CR LF
                                       {"seven", not_prime("0")},
                                   });
 }

@@ -14,6 +14,11 @@ TEST(Lowline, MakesTheCapitalLettersSmall) {
   testing_support::expect_case_lines("lowline", cases);
 }
 
+TEST(Lowline, ALineThatEndsInCrLfIsShownWithoutItsCr) {
+  const testing_support::case_line cases[] = {{"Hi", "hi"}, {"", ""}, {"A\rB", "a\rb"}, {"\r", "\r"}};
+  testing_support::expect_case_lines("lowline", cases, "\r\n");
+}
+
 TEST(Lowline, LeavesEveryOtherByteAsItIs) { testing_support::expect_unchanged_lines("lowline"); }
 
 TEST(Lowline, TheEndOfInputShowsTwoEmptyRows) { testing_support::expect_two_empty_rows_at_end_of_input("lowline"); }

@@ -34,6 +34,7 @@ TEST(Multloop, TheIntegerInputRuleDecidesTheNumber) {
   } cases[] = {
       {"012\n", "10", "3628800"},  {"0x5\n", "5", "120"},   {"  +6\n", "6", "720"},
       {"65541\n", "5", "120"},     {"40000\n", "-25536", "1"}, {"4 9\n", "4", "24"},
+      {"5\r\n", "5", "120"},
   };
   for (const auto& c : cases) {
     const auto run = testing_support::run_program("multloop", c.input);

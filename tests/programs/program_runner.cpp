@@ -1,5 +1,6 @@
 #include "program_runner.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -46,51 +48,78 @@ std::vector<std::string> command_line(const std::string& program, const run_opti
   _exit(127);
 }
 
-// Moves input into the child and its output and error out of it until both
-// close or the deadline passes; false on the deadline. The output is closed
-// once `output_limit` bytes of it have come.
-bool exchange(int to_child, int from_output, int from_error, std::string_view input, std::size_t output_limit,
-              run_result& result, std::chrono::steady_clock::time_point deadline) {
-  pollfd fds[3] = {{from_output, POLLIN, 0}, {from_error, POLLIN, 0}, {to_child, POLLOUT, 0}};
-  std::string* sinks[2] = {&result.output, &result.error};
-  int open_readers = 2;
-  if (input.empty()) {
-    close(to_child);
-    fds[2].fd = -1;
+// The runner's ends of the child's pipes, each served as soon as poll finds
+// it ready: the input is written without blocking, as much as the pipe
+// takes, so that however much the child has still to read and to write,
+// neither side waits for the other and the deadline is always looked at.
+class pipe_exchange {
+ public:
+  pipe_exchange(int to_child, int from_output, int from_error, std::string_view input, std::size_t output_limit,
+                run_result& result)
+      : ends_{{from_output, POLLIN, 0}, {from_error, POLLIN, 0}, {to_child, POLLOUT, 0}},
+        input_(input),
+        output_limit_(output_limit),
+        result_(result) {
+    fcntl(to_child, F_SETFL, fcntl(to_child, F_GETFL) | O_NONBLOCK);
+    if (input_.empty()) close_end(ends_[input_end]);
   }
-  bool in_time = true;
-  while (open_readers > 0 && in_time) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    in_time = left.count() > 0 && (poll(fds, 3, static_cast<int>(left.count())) >= 0 || errno == EINTR);
-    if (!in_time) break;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-      char chunk[65536];
-      const ssize_t count = read(fds[i].fd, chunk, sizeof chunk);
-      if (count > 0) sinks[i]->append(chunk, static_cast<std::size_t>(count));
-      const bool output_full = i == 0 && result.output.size() >= output_limit;
-      if (output_full) result.output.resize(output_limit);
-      if (count <= 0 || output_full) {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_readers;
-      }
+  ~pipe_exchange() {
+    for (auto& end : ends_) close_end(end);
+  }
+  pipe_exchange(const pipe_exchange&) = delete;
+  pipe_exchange& operator=(const pipe_exchange&) = delete;
+
+  // Moves bytes until the child has closed its output and its error output;
+  // false when the deadline comes first.
+  bool run(std::chrono::steady_clock::time_point deadline) {
+    while (ends_[output_end].fd >= 0 || ends_[error_end].fd >= 0) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      const int ready = poll(ends_, 3, static_cast<int>(left.count()));
+      if (ready < 0 && errno != EINTR) return false;
+      if (ready <= 0) continue;
+      take(ends_[output_end], result_.output, output_limit_);
+      take(ends_[error_end], result_.error, std::numeric_limits<std::size_t>::max());
+      give();
     }
-    if (fds[2].fd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-      const ssize_t count = write(fds[2].fd, input.data(), input.size());
-      if (count > 0) input.remove_prefix(static_cast<std::size_t>(count));
-      if (count < 0 || input.empty()) {
-        close(fds[2].fd);
-        fds[2].fd = -1;
-      }
-    }
+    return true;
   }
-  for (const auto& fd : fds) {
-    if (fd.fd >= 0) close(fd.fd);
+
+ private:
+  enum { output_end, error_end, input_end };
+
+  static void close_end(pollfd& end) {
+    if (end.fd >= 0) close(end.fd);
+    end.fd = -1;
   }
-  return in_time;
-}
+
+  // Reads what the child wrote into `sink`; closes the end at the child's
+  // end of it, or once `limit` bytes have come.
+  static void take(pollfd& end, std::string& sink, std::size_t limit) {
+    if (end.fd < 0 || !(end.revents & (POLLIN | POLLHUP | POLLERR))) return;
+    char chunk[65536];
+    const ssize_t count = read(end.fd, chunk, sizeof chunk);
+    if (count > 0) sink.append(chunk, static_cast<std::size_t>(count));
+    if (sink.size() >= limit) sink.resize(limit);
+    if (count == 0 || (count < 0 && errno != EINTR) || sink.size() >= limit) close_end(end);
+  }
+
+  // Writes as much of the input as the pipe takes now; closes the end once
+  // all is written or the child has closed its input.
+  void give() {
+    pollfd& end = ends_[input_end];
+    if (end.fd < 0 || !(end.revents & (POLLOUT | POLLERR | POLLHUP))) return;
+    const ssize_t count = write(end.fd, input_.data(), input_.size());
+    if (count > 0) input_.remove_prefix(static_cast<std::size_t>(count));
+    if (input_.empty() || (count < 0 && errno != EAGAIN && errno != EINTR)) close_end(end);
+  }
+
+  pollfd ends_[3];
+  std::string_view input_;
+  std::size_t output_limit_;
+  run_result& result_;
+};
 
 }  // namespace
 
@@ -122,7 +151,7 @@ run_result run_program(const std::string& program, const run_options& options) {
   run_result result;
   const auto deadline = std::chrono::steady_clock::now() + options.time_limit;
   result.timed_out =
-      !exchange(input[1], output[0], error[0], options.input, options.output_limit, result, deadline);
+      !pipe_exchange(input[1], output[0], error[0], options.input, options.output_limit, result).run(deadline);
   if (result.timed_out) kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);

@@ -42,3 +42,13 @@ TEST(Repeatn, TheIntegerInputRuleDecidesTheCount) {
 TEST(Repeatn, TheEndOfInputEndsTheRunWithStatusZero) {
   testing_support::expect_answer_without_input("repeatn", prompt, "");
 }
+
+TEST(Repeatn, ALongRunEndsWithMuchInputLeftUnread) {
+  // Both the name lines and the mebibyte left behind the final key exceed
+  // what a pipe holds, so the program's output must be taken while its
+  // input is still being given.
+  const auto run = testing_support::run_program("repeatn", "32767\nk" + std::string(1 << 20, 'x'));
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.output, prompt + name_lines(32767));
+  EXPECT_EQ(run.status, 'k');
+}

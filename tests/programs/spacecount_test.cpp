@@ -17,6 +17,9 @@ TEST(Spacecount, CountsTheBlanksOfTheLine) {
       {"  both ends  ", "5"},
       {"tabs\tare\tnot\vblanks\f", "0"},
       {std::string(49, ' '), "49"},
+      // A line that ends in CR LF, and one with a CR inside.
+      {"a b  c\r", "3"},
+      {" \r ", "2"},
       {std::string(100, ' ') + std::string(100, '-'), "100"},
       // Far beyond the 49 characters of the original line array, and the
       // count wraps round at 32768.

@@ -14,6 +14,11 @@ TEST(Upline, MakesTheSmallLettersCapitals) {
   testing_support::expect_case_lines("upline", cases);
 }
 
+TEST(Upline, ALineThatEndsInCrLfIsShownWithoutItsCr) {
+  const testing_support::case_line cases[] = {{"Hi", "HI"}, {"", ""}, {"a\rb", "A\rB"}, {"\r", "\r"}};
+  testing_support::expect_case_lines("upline", cases, "\r\n");
+}
+
 TEST(Upline, LeavesEveryOtherByteAsItIs) { testing_support::expect_unchanged_lines("upline"); }
 
 TEST(Upline, TheEndOfInputShowsTwoEmptyRows) { testing_support::expect_two_empty_rows_at_end_of_input("upline"); }

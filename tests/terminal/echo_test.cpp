@@ -5,7 +5,7 @@
 #include "tmux_terminal.hpp"
 
 using terminal_testing::key_step;
-using terminal_testing::program;
+using terminal_testing::console_driver;
 using terminal_testing::tmux_terminal;
 
 namespace {
@@ -15,7 +15,7 @@ class TerminalEcho : public testing::Test {
  protected:
   void SetUp() override {
     SKIP_WITHOUT_TMUX();
-    terminal_.emplace(std::vector<std::string>{program("console_driver"), "echo"});
+    terminal_.emplace(std::vector<std::string>{console_driver(), "echo"});
   }
 
   void expect_steps(const std::vector<key_step>& steps) { ASSERT_TRUE(terminal_->shows_after_each(steps)); }

@@ -4,7 +4,7 @@
 
 #include "tmux_terminal.hpp"
 
-using terminal_testing::program;
+using terminal_testing::console_driver;
 using terminal_testing::tmux_terminal;
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using key_codes = std::vector<std::pair<std::string, std::string>>;
 
 std::vector<std::string> show_keys(std::vector<std::string> environment = {}) {
-  environment.insert(environment.end(), {program("console_driver"), "keys"});
+  environment.insert(environment.end(), {console_driver(), "keys"});
   return environment;
 }
 

@@ -4,7 +4,7 @@
 
 #include "tmux_terminal.hpp"
 
-using terminal_testing::program;
+using terminal_testing::console_driver;
 using terminal_testing::tmux_terminal;
 
 namespace {
@@ -23,7 +23,7 @@ class TerminalLineEditor : public testing::Test {
  protected:
   void SetUp() override {
     SKIP_WITHOUT_TMUX();
-    terminal_.emplace(std::vector<std::string>{program("console_driver"), "line"});
+    terminal_.emplace(std::vector<std::string>{console_driver(), "line"});
     ASSERT_TRUE(terminal_->shows({prompt}));
   }
 

@@ -3,12 +3,13 @@
 
 #include "tmux_terminal.hpp"
 
+using terminal_testing::console_driver;
 using terminal_testing::program;
 using terminal_testing::tmux_terminal;
 
 namespace {
 
-std::vector<std::string> driver(const std::string& scenario) { return {program("console_driver"), scenario}; }
+std::vector<std::string> driver(const std::string& scenario) { return {console_driver(), scenario}; }
 
 }  // namespace
 

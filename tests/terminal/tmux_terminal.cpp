@@ -145,6 +145,8 @@ bool tmux_available() { return access(TMUX_COMMAND, X_OK) == 0; }
 
 std::string program(const std::string& name) { return std::string(PROGRAMS_DIRECTORY) + "/" + name; }
 
+std::string console_driver() { return CONSOLE_DRIVER; }
+
 tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shell_options& options) {
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";

@@ -19,6 +19,8 @@ bool tmux_available();
 
 // The path of the built program `name`.
 std::string program(const std::string& name);
+// The path of the test driver of the console layer.
+std::string console_driver();
 
 // A key pressed (or keys pressed at once, as tmux_terminal::press takes
 // them) and what the screen then shows; where the screen does not change,

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace dos {
 
@@ -41,19 +42,15 @@ extern console_input cin;
 class line_buffer {
  public:
   line_buffer();
-  ~line_buffer();
-  line_buffer(const line_buffer&) = delete;
-  line_buffer& operator=(const line_buffer&) = delete;
 
   // The characters, for code written against a plain char array.
-  operator char*() { return text_; }
+  operator char*() { return text_.data(); }
 
   // Replaces the content with `length` bytes of `bytes` and a NUL.
   void assign(const char* bytes, std::size_t length);
 
  private:
-  char* text_;
-  std::size_t capacity_;
+  std::vector<char> text_;
 };
 
 // The values first, first + 1, ..., last of a 16-bit loop counter; none when

@@ -1,0 +1,37 @@
+// The terminal that keys are read from, held in the console's own mode for
+// the whole run and given back as it was found.
+#pragma once
+
+#include <termios.h>
+
+namespace dos::detail {
+
+// From its start to its end the terminal on `fd` neither echoes nor edits
+// lines: every byte goes to the program as it is typed, Enter as 13, with no
+// flow control, while output is processed as it was. The settings found are
+// put back when the session ends (at the latest when the process exits) and
+// whenever a signal ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT and
+// the faults SIGSEGV, SIGBUS, SIGFPE and SIGABRT), which then ends it as it
+// would have; a stop (SIGTSTP, SIGTTIN, SIGTTOU) puts them back first, and
+// SIGCONT takes the session's mode again. A signal whose action was not the
+// default when the session began is left alone. One session at a time in a
+// process: the signal handlers find it.
+class terminal_session {
+ public:
+  explicit terminal_session(int fd);
+  ~terminal_session();
+  terminal_session(const terminal_session&) = delete;
+  terminal_session& operator=(const terminal_session&) = delete;
+
+  // Whether Ctrl-C, Ctrl-Z and Ctrl-\ reach the program as keys (3, 26 and
+  // 28) or make the terminal send their signals, where it had them on. The
+  // session begins with keys, so that none typed before the first key read
+  // ends the program.
+  enum class control_keys { as_keys, as_signals };
+  void set_control_keys(control_keys mode);
+
+  // Whether the terminal, as found, made signals of those keys.
+  bool keys_signalled_when_found() const;
+};
+
+}  // namespace dos::detail
