@@ -74,10 +74,12 @@ void terminal_screen::write(std::string_view text) {
   write_all(fd_, screen_text);
 }
 
+// The echo of the line feed leaves the column as it was, and the tab's glyph
+// takes one column.
 void terminal_screen::echo(unsigned char code) {
   write_all(fd_, echoed_form(code));
-  if (code == '\t') code = ' ';
-  if (code != '\n') advance(code, width());
+  if (code == '\n') return;
+  advance(code == '\t' ? ' ' : code, width());
 }
 
 void terminal_screen::clear_screen() {

@@ -27,6 +27,14 @@ class recording_output final : public dos::detail::output_device {
   std::string& log_;
 };
 
+// A console reading from `fd` and writing into `output`.
+std::unique_ptr<console> console_over(int fd, std::string& output) {
+  dos::detail::console_devices devices;
+  devices.output = std::make_unique<recording_output>(output);
+  devices.input = dos::detail::make_stream_input(fd);
+  return std::make_unique<console>(std::move(devices));
+}
+
 // A console whose standard input is a pipe holding `input`.
 class piped_console {
  public:
@@ -35,10 +43,7 @@ class piped_console {
     EXPECT_EQ(pipe(fds), 0);
     EXPECT_EQ(write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
     close(fds[1]);
-    dos::detail::console_devices devices;
-    devices.output = std::make_unique<recording_output>(output_);
-    devices.input = dos::detail::make_stream_input(fds[0]);
-    console_ = std::make_unique<console>(std::move(devices));
+    console_ = console_over(fds[0], output_);
     read_end_ = fds[0];
   }
   ~piped_console() {
@@ -68,7 +73,7 @@ std::vector<std::string> lines_of_file(const std::string& input) {
   EXPECT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
   lseek(fd, 0, SEEK_SET);
   std::string output;
-  auto c = std::make_unique<console>(dos::detail::make_stream_input(fd), std::make_unique<recording_output>(output));
+  auto c = console_over(fd, output);
   const auto lines = all_lines(*c);
   c.reset();
   close(fd);
