@@ -35,14 +35,15 @@ const key_codes extended_keys = {
     {"F11", "0 133"}, {"F12", "0 134"},  {"M-q", "0 16"},   {"M-c", "0 46"},  {"M-m", "0 50"},
 };
 
-// The keys that tmux sends as xterm's sequences with a modifier parameter.
+// The keys that tmux sends as xterm's sequences with a modifier parameter;
+// none whose scan code is that of q, which would end the driver.
 const key_codes modified_keys = {
     {"C-Left", "0 115"},  {"C-Right", "0 116"}, {"C-End", "0 117"},   {"C-NPage", "0 118"}, {"C-Home", "0 119"},
     {"C-PPage", "0 132"}, {"C-Up", "0 141"},    {"C-Down", "0 145"},  {"C-IC", "0 146"},    {"C-DC", "0 147"},
     {"M-Home", "0 151"},  {"M-Up", "0 152"},    {"M-PPage", "0 153"}, {"M-Left", "0 155"},  {"M-Right", "0 157"},
     {"M-End", "0 159"},   {"M-Down", "0 160"},  {"M-NPage", "0 161"}, {"M-IC", "0 162"},    {"M-DC", "0 163"},
     {"S-F1", "0 84"},     {"S-F3", "0 86"},     {"S-F10", "0 93"},    {"C-F1", "0 94"},     {"C-F10", "0 103"},
-    {"M-F1", "0 104"},    {"M-F10", "0 113"},   {"S-F11", "0 135"},   {"S-F12", "0 136"},   {"C-F11", "0 137"},
+    {"M-F1", "0 104"},    {"M-F9", "0 112"},    {"S-F11", "0 135"},   {"S-F12", "0 136"},   {"C-F11", "0 137"},
     {"C-F12", "0 138"},   {"M-F11", "0 139"},   {"M-F12", "0 140"},   {"BTab", "0 15"},     {"M-1", "0 120"},
     {"M-0", "0 129"},     {"M--", "0 130"},     {"M-=", "0 131"},     {"S-Left", "0 75"},   {"S-Home", "0 71"},
 };

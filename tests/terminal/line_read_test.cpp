@@ -18,7 +18,9 @@ std::string line_past_the_edge() {
   return line;
 }
 
-// The console driver asking for a line, which it writes back once read.
+// The console driver asking for a line, which it writes back once read. The
+// screen is read row by row: the terminal still counts a row that wrapped
+// as part of the row below it once the line is taken back onto one row.
 class TerminalLineEditor : public testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +32,7 @@ class TerminalLineEditor : public testing::Test {
   // Ends the line with Enter and expects it drawn as typed and written back.
   void expect_line(const std::string& line) {
     terminal_->press("Enter");
-    EXPECT_TRUE(terminal_->shows({prompt, line, line}));
+    EXPECT_TRUE(terminal_->shows_rows({prompt, line, line}));
     terminal_->press("k");
     EXPECT_TRUE(terminal_->ended_with('k'));
   }
@@ -43,22 +45,23 @@ class TerminalLineEditor : public testing::Test {
 TEST_F(TerminalLineEditor, BackspaceTakesBackCharactersAcrossTheScreensEdge) {
   const std::string line = line_past_the_edge();
   terminal_->type(line);
-  ASSERT_TRUE(terminal_->shows({prompt, line}));
+  ASSERT_TRUE(terminal_->shows_rows({prompt, line.substr(0, 80), line.substr(80)}));
   EXPECT_TRUE(terminal_->cursor_at(5, 2));
   std::string backspaces;
   for (int i = 0; i < 10; ++i) backspaces += "BSpace ";
   terminal_->press(backspaces);
-  ASSERT_TRUE(terminal_->shows({prompt, line.substr(0, 75)}));
+  ASSERT_TRUE(terminal_->shows_rows({prompt, line.substr(0, 75)}));
   EXPECT_TRUE(terminal_->cursor_at(75, 1));
   terminal_->type("xyz");
   expect_line(line.substr(0, 75) + "xyz");
 }
 
 TEST_F(TerminalLineEditor, CtrlUTakesBackTheWholeLine) {
-  terminal_->type(line_past_the_edge());
-  ASSERT_TRUE(terminal_->shows({prompt, line_past_the_edge()}));
+  const std::string line = line_past_the_edge();
+  terminal_->type(line);
+  ASSERT_TRUE(terminal_->shows_rows({prompt, line.substr(0, 80), line.substr(80)}));
   terminal_->press("C-u");
-  ASSERT_TRUE(terminal_->shows({prompt}));
+  ASSERT_TRUE(terminal_->shows_rows({prompt}));
   EXPECT_TRUE(terminal_->cursor_at(0, 1));
   terminal_->type("short");
   expect_line("short");

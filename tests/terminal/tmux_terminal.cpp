@@ -194,6 +194,10 @@ testing::AssertionResult tmux_terminal::shows(const std::vector<std::string>& li
   return captured_lines_become({"-J"}, lines);
 }
 
+testing::AssertionResult tmux_terminal::shows_rows(const std::vector<std::string>& rows) {
+  return captured_lines_become({}, rows);
+}
+
 testing::AssertionResult tmux_terminal::history_shows(const std::vector<std::string>& lines) {
   return captured_lines_become({"-J", "-S", "-", "-E", "-1"}, lines);
 }

@@ -71,6 +71,10 @@ class tmux_terminal {
   // them; rows that the terminal wrapped count as one line, and blanks at
   // the end of a line do not count.
   testing::AssertionResult shows(const std::vector<std::string>& lines);
+  // The same for the rows of the screen, each as the terminal holds it: for
+  // a screen whose rows were wrapped and then taken back, where the
+  // terminal may still count them as one line.
+  testing::AssertionResult shows_rows(const std::vector<std::string>& rows);
   // Waits until the lines that scrolled off the top of the screen, or were
   // cleared off it, are `lines`.
   testing::AssertionResult history_shows(const std::vector<std::string>& lines);
