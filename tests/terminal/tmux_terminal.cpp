@@ -101,7 +101,8 @@ std::string joined(const std::vector<std::string>& lines) {
 // nowhere; the program keeps the pane as its error output. 148 is the
 // status of a job that SIGTSTP stopped. Once the program has ended, the
 // shell takes what is left unread on the terminal without waiting for
-// more, then writes the status last.
+// more, then writes the status last. A file that the test waits for comes
+// into being whole, by a rename.
 std::string pane_shell(const shell_options& options) {
   const std::string output = options.output_to_file ? " > \"$0/output\"" : "";
   const std::vector<std::string> steps = {
@@ -112,7 +113,8 @@ std::string pane_shell(const shell_options& options) {
       "stty -a > \"$0/before\"",
       "\"$@\"" + output + " 2>&3 3>&-",
       "status=$?",
-      "while [ $status = 148 ]; do stty -a > \"$0/stopped\"; fg > /dev/null; status=$?; done",
+      "while [ $status = 148 ]; do stty -a > \"$0/stopped.new\"; mv \"$0/stopped.new\" \"$0/stopped\"; "
+      "fg > /dev/null; status=$?; done",
       "stty -a > \"$0/after\"",
       "stty -icanon min 0 time 0",
       "cat > \"$0/unread\"",
