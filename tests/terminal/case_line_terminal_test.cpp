@@ -60,3 +60,17 @@ TEST(TerminalCaseLine, EnterAloneLeavesTwoEmptyRows) {
   SKIP_WITHOUT_TMUX();
   for (const char* name : {"lowline", "upline"}) expect_conversion({name, "", ""});
 }
+
+// With the output sent to a file, the typed line is still drawn on the
+// terminal, where the keys come from, and the file holds only what the
+// program writes; clrscr writes nothing to a file.
+TEST(TerminalCaseLineToFile, TheTypedLineIsDrawnOnTheTerminal) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("lowline")}, {.output_to_file = true});
+  terminal.type("Hello\r");
+  EXPECT_TRUE(terminal.shows({"earlier output", "Hello"}));
+  EXPECT_TRUE(terminal.cursor_at(0, 2));
+  terminal.press("k");
+  EXPECT_TRUE(terminal.ended_with('k'));
+  EXPECT_EQ(terminal.output_file(), "enter string\nHello\nhello\n");
+}

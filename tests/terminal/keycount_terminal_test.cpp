@@ -132,8 +132,9 @@ TEST(TerminalKeycountToFile, KeysStaySingleAndTheirEchoStaysOnTheTerminal) {
 }
 
 // Stopped from outside during a key read and brought back with fg, the
-// program gives the terminal back at the stop and takes it again: the next
-// key is read alone, at once, without Enter, and drawn once.
+// program gives the terminal back at the stop and takes it again as it
+// was: the next key is read alone, at once, without Enter, and drawn once,
+// and Ctrl-C is still a key.
 TEST(TerminalKeycountStopped, AfterAStopAndFgKeysAreStillSingle) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal({program("keycount")}, {.job_control = true});
@@ -144,7 +145,7 @@ TEST(TerminalKeycountStopped, AfterAStopAndFgKeysAreStillSingle) {
   kill(keycount, SIGTSTP);
   ASSERT_TRUE(terminal.stopped());
   ASSERT_TRUE(terminal.reads_keys());
-  ASSERT_TRUE(terminal.shows_after_each({{"b", {"ab"}}, {".", {"ab.  tedad character=2"}}}));
+  ASSERT_TRUE(terminal.shows_after_each({{"b", {"ab"}}, {"C-c", {"ab♥"}}, {".", {"ab♥.  tedad character=3"}}}));
   terminal.press("z");
   EXPECT_TRUE(terminal.ended_with('z'));
 }
