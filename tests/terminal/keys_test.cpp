@@ -64,6 +64,7 @@ TEST(TerminalKeys, ExtendedKeysGiveZeroAndThenTheirScanCode) {
   expect_codes(terminal, extended_keys);
 }
 
+// A key held with Ctrl, Alt or Shift is one key, 0 and its own scan code;
 // Shift with a cursor or editing key is that key alone.
 TEST(TerminalKeys, ModifiedKeysAreOneKeyEach) {
   SKIP_WITHOUT_TMUX();
