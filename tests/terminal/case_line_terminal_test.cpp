@@ -21,7 +21,7 @@ std::vector<std::string> read_back(std::vector<std::string> rows) {
   return rows;
 }
 
-// The line is typed below the prompt through the terminal's line editor;
+// The line is typed below the prompt through the platform's line editor;
 // then the screen is cleared, the prompt and the typed line joining the
 // earlier output among the lines cleared off it, and shows the line as typed
 // in row 1 and converted in row 2, the cursor at the start of row 3.
@@ -47,7 +47,30 @@ TEST(TerminalCaseLine, TheTypedLineIsClearedAwayAndShownAsTypedAndConverted) {
   }
 }
 
+// A typed é is stored as its code page 437 code, which no conversion
+// changes, and is drawn as é again when the line is written back.
+TEST(TerminalCaseLine, ATypedAccentedLetterIsStoredAndShownAsItself) {
+  SKIP_WITHOUT_TMUX();
+  for (const auto& c : {conversion{"lowline", "Café", "café"}, conversion{"upline", "Café", "CAFé"}}) {
+    expect_conversion(c);
+  }
+}
+
 TEST(TerminalCaseLine, EnterAloneLeavesTwoEmptyRows) {
   SKIP_WITHOUT_TMUX();
   for (const char* name : {"lowline", "upline"}) expect_conversion({name, "", ""});
+}
+
+// With the output sent to a file, the typed line is still drawn on the
+// terminal, where the keys come from, and the file holds only what the
+// program writes; clrscr writes nothing to a file.
+TEST(TerminalCaseLineToFile, TheTypedLineIsDrawnOnTheTerminal) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("lowline")}, {.output_to_file = true});
+  terminal.type("Hello\r");
+  EXPECT_TRUE(terminal.shows({"earlier output", "Hello"}));
+  EXPECT_TRUE(terminal.cursor_at(0, 2));
+  terminal.press("k");
+  EXPECT_TRUE(terminal.ended_with('k'));
+  EXPECT_EQ(terminal.output_file(), "enter string\nHello\nhello\n");
 }

@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,9 +67,20 @@ TEST_F(TerminalKeycount, BackspaceCountsAndMovesLeftWithoutErasing) {
                "z", 'z');
 }
 
-// Its last key, an extended one, ends the program with its leading 0.
-TEST_F(TerminalKeycount, TheLeftArrowIsABlankAndKCountedTwice) {
-  expect_count({{"a", {"a"}}, {"Left", {"a K"}}, {".", {"a K.  tedad character=3"}}}, "Left", 0);
+// An extended key counts as its 0, drawn as a blank, and its scan code;
+// as the last key it ends the program with the 0, and its scan code dies
+// with the run: nothing of it is left on the terminal.
+TEST_F(TerminalKeycount, AnExtendedKeyIsTwoKeysABlankAndTheCharacterOfItsScanCode) {
+  const struct {
+    const char* key;
+    const char* scan_code_glyph;
+  } cases[] = {{"Left", "K"}, {"C-Left", "s"}, {"S-F3", "V"}, {"M-Left", "¢"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    terminal_.emplace(std::vector<std::string>{program("keycount")});
+    const std::string echo = std::string("a ") + c.scan_code_glyph;
+    expect_count({{"a", {"a"}}, {c.key, {echo}}, {".", {echo + ".  tedad character=3"}}}, c.key, 0);
+  }
 }
 
 TEST_F(TerminalKeycount, AltCEndsTheCountAfterItsLeadingZero) {
@@ -75,6 +88,7 @@ TEST_F(TerminalKeycount, AltCEndsTheCountAfterItsLeadingZero) {
 }
 
 TEST_F(TerminalKeycount, CtrlCCountsAsAKeyAndEndsNoProgram) {
+  ASSERT_TRUE(terminal_->reads_keys());
   expect_count({{"C-c", {"♥"}}, {"a", {"♥a"}}, {".", {"♥a.  tedad character=2"}}}, "C-c", 3);
 }
 
@@ -84,4 +98,54 @@ TEST_F(TerminalKeycount, EchoesPastTheEndOfARowGoOnInTheNextRow) {
   expect_count({{keys, {std::string(80, 'a')}},
                 {".", {std::string(80, 'a') + ".  tedad character=80"}, {{21, 1}}}},
                "z", 'z');
+}
+
+// Keys that arrive together, the next ones while the program still draws
+// the last, are each one key read, drawn once; Ctrl-C among them is the key
+// 3 at every read, not a signal.
+TEST_F(TerminalKeycount, ABurstOfKeysAndCtrlCsIsCountedAndDrawnOnce) {
+  ASSERT_TRUE(terminal_->reads_keys());
+  std::string keys;
+  std::string echo;
+  for (int pair = 0; pair < 30; ++pair) {
+    keys += "a C-c ";
+    echo += "a♥";
+  }
+  terminal_->press(keys + ".");
+  EXPECT_TRUE(terminal_->shows({echo + ".  tedad character=60"}));
+  terminal_->press("z");
+  EXPECT_TRUE(terminal_->ended_with('z'));
+}
+
+// With the output sent to a file, keys are still read one at a time as they
+// are typed, and their echo goes to the terminal: the file holds nothing but
+// the program's output. clrscr writes nothing to a file either.
+TEST(TerminalKeycountToFile, KeysStaySingleAndTheirEchoStaysOnTheTerminal) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("keycount")}, {.output_to_file = true});
+  ASSERT_TRUE(terminal.shows_after_each({{"a", {"earlier output", "a"}}, {"b", {"earlier output", "ab"}}}));
+  terminal.press(".");
+  EXPECT_TRUE(terminal.shows({"earlier output", "ab."}));
+  terminal.press("z");
+  EXPECT_TRUE(terminal.ended_with('z'));
+  EXPECT_EQ(terminal.output_file(), "  tedad character=2");
+}
+
+// Stopped from outside during a key read and brought back with fg, the
+// program gives the terminal back at the stop and takes it again as it
+// was: the next key is read alone, at once, without Enter, and drawn once,
+// and Ctrl-C is still a key.
+TEST(TerminalKeycountStopped, AfterAStopAndFgKeysAreStillSingle) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("keycount")}, {.job_control = true});
+  ASSERT_TRUE(terminal.shows_after_each({{"a", {"a"}}}));
+  ASSERT_TRUE(terminal.reads_keys());
+  const pid_t keycount = terminal.program_pid();
+  ASSERT_GT(keycount, 0);
+  kill(keycount, SIGTSTP);
+  ASSERT_TRUE(terminal.stopped());
+  ASSERT_TRUE(terminal.reads_keys());
+  ASSERT_TRUE(terminal.shows_after_each({{"b", {"ab"}}, {"C-c", {"ab♥"}}, {".", {"ab♥.  tedad character=3"}}}));
+  terminal.press("z");
+  EXPECT_TRUE(terminal.ended_with('z'));
 }

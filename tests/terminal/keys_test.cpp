@@ -35,6 +35,19 @@ const key_codes extended_keys = {
     {"F11", "0 133"}, {"F12", "0 134"},  {"M-q", "0 16"},   {"M-c", "0 46"},  {"M-m", "0 50"},
 };
 
+// The keys that tmux sends as xterm's sequences with a modifier parameter;
+// none whose scan code is that of q, which would end the driver.
+const key_codes modified_keys = {
+    {"C-Left", "0 115"},  {"C-Right", "0 116"}, {"C-End", "0 117"},   {"C-NPage", "0 118"}, {"C-Home", "0 119"},
+    {"C-PPage", "0 132"}, {"C-Up", "0 141"},    {"C-Down", "0 145"},  {"C-IC", "0 146"},    {"C-DC", "0 147"},
+    {"M-Home", "0 151"},  {"M-Up", "0 152"},    {"M-PPage", "0 153"}, {"M-Left", "0 155"},  {"M-Right", "0 157"},
+    {"M-End", "0 159"},   {"M-Down", "0 160"},  {"M-NPage", "0 161"}, {"M-IC", "0 162"},    {"M-DC", "0 163"},
+    {"S-F1", "0 84"},     {"S-F3", "0 86"},     {"S-F10", "0 93"},    {"C-F1", "0 94"},     {"C-F10", "0 103"},
+    {"M-F1", "0 104"},    {"M-F9", "0 112"},    {"S-F11", "0 135"},   {"S-F12", "0 136"},   {"C-F11", "0 137"},
+    {"C-F12", "0 138"},   {"M-F11", "0 139"},   {"M-F12", "0 140"},   {"BTab", "0 15"},     {"M-1", "0 120"},
+    {"M-0", "0 129"},     {"M--", "0 130"},     {"M-=", "0 131"},     {"S-Left", "0 75"},   {"S-Home", "0 71"},
+};
+
 }  // namespace
 
 TEST(TerminalKeys, AKeyIsReadWithoutEcho) {
@@ -51,11 +64,37 @@ TEST(TerminalKeys, ExtendedKeysGiveZeroAndThenTheirScanCode) {
   expect_codes(terminal, extended_keys);
 }
 
+// A key held with Ctrl, Alt or Shift is one key, 0 and its own scan code;
+// Shift with a cursor or editing key is that key alone.
+TEST(TerminalKeys, ModifiedKeysAreOneKeyEach) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal(show_keys());
+  expect_codes(terminal, modified_keys);
+}
+
+// A character that code page 437 lacks is no key: the read goes on and
+// takes the key after it.
+TEST(TerminalKeys, TypedCharactersAreTheirCodePageCodes) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal(show_keys());
+  expect_codes(terminal, {{"é", "130"}, {"ä", "132"}, {"ü", "129"}, {"ß", "225"}, {"ñ", "164"}, {"€ x", "120"}});
+}
+
+// Keys sent in one burst, before and while the program writes the codes of
+// the earlier ones, are each read once, in order.
+TEST(TerminalKeys, KeysSentAtOnceAreReadInTurn) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal(show_keys());
+  terminal.press("x Left é C-Left F1 y Escape");
+  EXPECT_TRUE(terminal.shows({"keys: 120 0 75 130 0 115 0 59 121 27"}));
+}
+
 // Esc alone is told from the start of a sequence; Ctrl-C, Ctrl-Z, Ctrl-\ and
 // the flow control keys neither signal nor stop the program.
 TEST(TerminalKeys, ControlKeysAreKeys) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal(show_keys());
+  ASSERT_TRUE(terminal.reads_keys());
   expect_codes(terminal, {{"C-c", "3"},     {"C-z", "26"}, {"C-\\", "28"},  {"C-s", "19"},
                           {"C-q", "17"},    {"C-v", "22"}, {"C-d", "4"},    {"C-o", "15"},
                           {"Escape", "27"}, {"x", "120"},  {"BSpace", "8"}, {"C-h", "8"},

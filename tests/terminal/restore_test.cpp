@@ -27,11 +27,11 @@ TEST(TerminalRestore, AfterTheProgramEndsByReturningOrByExitZero) {
 
 TEST(TerminalRestore, AfterASignalEndsTheProgramDuringAKeyWait) {
   SKIP_WITHOUT_TMUX();
-  for (const int ending_signal : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int ending_signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(ending_signal);
     tmux_terminal terminal({console_driver(), "keys"});
     ASSERT_TRUE(terminal.shows({"keys:"}));
-    ASSERT_TRUE(terminal.waits_for_key());
+    ASSERT_TRUE(terminal.reads_keys());
     const pid_t program = terminal.program_pid();
     ASSERT_GT(program, 0);
     kill(program, ending_signal);

@@ -53,17 +53,6 @@ TEST(TerminalScreen, WrittenCodesActOnlyAsOnThePcAndOtherwiseShowTheirGlyphs) {
   }));
 }
 
-// The terminal's line editor shows the escape byte as ^[, and the program's
-// writing it back draws the PC's glyph for it instead of clearing the screen.
-// The sequence is one key press, which no line holds.
-TEST(TerminalScreen, AnEscapeSequenceTypedInALineIsPassedOver) {
-  SKIP_WITHOUT_TMUX();
-  tmux_terminal terminal(driver("line"));
-  ASSERT_TRUE(terminal.shows({"enter string"}));
-  terminal.type("a\x1b[2Jb\r");
-  EXPECT_TRUE(terminal.shows({"enter string", "ab", "ab"}));
-}
-
 TEST(TerminalScreen, TheSecondCodeOfAnExtendedKeyWaitsThroughALineRead) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal(driver("key-line-key"));

@@ -95,9 +95,51 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // The pane's shell; $0 is the directory of its files, the rest the command.
-constexpr const char* pane_shell =
-    "printf 'earlier output\\n'; stty -a > \"$0/before\"; \"$@\"; status=$?; stty -a > \"$0/after\"; "
-    "echo $status > \"$0/status.new\"; mv \"$0/status.new\" \"$0/status\"; exec sleep 600";
+// A trap that runs a command lets the shell live on after a Ctrl-C sent to
+// the whole foreground group, and leaves the program the default action.
+// The shell's own messages (a job's stop, the command that fg resumes) go
+// nowhere; the program keeps the pane as its error output. 148 is the
+// status of a job that SIGTSTP stopped. Once the program has ended, the
+// shell takes what is left unread on the terminal without waiting for
+// more, then writes the status last. A file that the test waits for comes
+// into being whole, by a rename.
+std::string pane_shell(const shell_options& options) {
+  const std::string output = options.output_to_file ? " > \"$0/output\"" : "";
+  const std::vector<std::string> steps = {
+      options.job_control ? "set -m" : ":",
+      "exec 3>&2 2>/dev/null",
+      "trap : INT QUIT",
+      "printf 'earlier output\\n'",
+      "stty -a > \"$0/before\"",
+      "\"$@\"" + output + " 2>&3 3>&-",
+      "status=$?",
+      "while [ $status = 148 ]; do stty -a > \"$0/stopped.new\"; mv \"$0/stopped.new\" \"$0/stopped\"; "
+      "fg > /dev/null; status=$?; done",
+      "stty -a > \"$0/after\"",
+      "stty -icanon min 0 time 0",
+      "cat > \"$0/unread\"",
+      "echo $status > \"$0/status.new\"",
+      "mv \"$0/status.new\" \"$0/status\"",
+      "exec sleep 600",
+  };
+  std::string shell;
+  for (const auto& step : steps) shell += step + "; ";
+  return shell;
+}
+
+// Shows the bytes of `text`, the control codes and those above 126 as
+// escapes, so that what was left unread can be told apart.
+std::string visible(const std::string& text) {
+  std::ostringstream shown;
+  for (const unsigned char byte : text) {
+    if (byte >= 32 && byte < 127) {
+      shown << byte;
+    } else {
+      shown << "\\x" << std::hex << static_cast<int>(byte) << std::dec;
+    }
+  }
+  return "\"" + shown.str() + "\"";
+}
 
 }  // namespace
 
@@ -107,12 +149,12 @@ std::string program(const std::string& name) { return std::string(PROGRAMS_DIREC
 
 std::string console_driver() { return CONSOLE_DRIVER; }
 
-tmux_terminal::tmux_terminal(const std::vector<std::string>& command) {
+tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shell_options& options) {
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
   std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
-                                        "/bin/sh", "-c", pane_shell, directory_};
+                                        "/bin/sh", "-c", pane_shell(options), directory_};
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);
   pane_tty_ = pane_value("#{pane_tty}");
@@ -124,23 +166,52 @@ tmux_terminal::~tmux_terminal() {
 }
 
 void tmux_terminal::press(std::string_view keys) {
-  EXPECT_TRUE(waits_for_key()) << "no key read waits for " << keys;
   std::vector<std::string> arguments = {"send-keys", "-t", "test"};
   std::istringstream names{std::string(keys)};
   for (std::string name; names >> name;) arguments.push_back(name);
-  tmux(arguments);
+  send(arguments, keys);
 }
 
 void tmux_terminal::type(std::string_view text) {
-  tmux({"send-keys", "-t", "test", "-l", std::string(text)});
+  send({"send-keys", "-t", "test", "-l", std::string(text)}, text);
+}
+
+void tmux_terminal::send(const std::vector<std::string>& send_keys, std::string_view keys) {
+  if (!held_) {
+    EXPECT_TRUE(holds_terminal()) << "before the keys " << keys;
+    held_ = true;
+  }
+  tmux(send_keys);
+}
+
+testing::AssertionResult tmux_terminal::holds_terminal() {
+  return local_modes_become_free_of(ICANON | ECHO, "the program does not hold the terminal");
+}
+
+testing::AssertionResult tmux_terminal::reads_keys() {
+  return local_modes_become_free_of(ICANON | ECHO | ISIG, "no key read has begun");
 }
 
 testing::AssertionResult tmux_terminal::shows(const std::vector<std::string>& lines) {
   return captured_lines_become({"-J"}, lines);
 }
 
+testing::AssertionResult tmux_terminal::shows_rows(const std::vector<std::string>& rows) {
+  return captured_lines_become({}, rows);
+}
+
 testing::AssertionResult tmux_terminal::history_shows(const std::vector<std::string>& lines) {
   return captured_lines_become({"-J", "-S", "-", "-E", "-1"}, lines);
+}
+
+testing::AssertionResult tmux_terminal::shows_text(const std::string& text) {
+  std::string seen;
+  const auto holds_text = [&] {
+    seen = tmux({"capture-pane", "-p", "-J", "-t", "test"});
+    return seen.find(text) != std::string::npos;
+  };
+  if (eventually(holds_text)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal shows\n" << joined(trimmed_lines(seen)) << "without " << text;
 }
 
 testing::AssertionResult tmux_terminal::cursor_at(int column, int row) {
@@ -179,16 +250,35 @@ std::string tmux_terminal::settings_before() const { return file_text(directory_
 
 std::string tmux_terminal::settings_after() const { return file_text(directory_ + "/after"); }
 
-testing::AssertionResult tmux_terminal::ended_with(int status) {
+std::string tmux_terminal::unread() const { return file_text(directory_ + "/unread"); }
+
+std::string tmux_terminal::output_file() const { return file_text(directory_ + "/output"); }
+
+testing::AssertionResult tmux_terminal::stopped() {
+  const std::string path = directory_ + "/stopped";
+  if (!eventually([&] { return std::filesystem::exists(path); })) {
+    return testing::AssertionFailure() << "the program has not stopped";
+  }
+  return same_settings("at the stop", file_text(path));
+}
+
+testing::AssertionResult tmux_terminal::same_settings(const char* when, const std::string& settings) const {
+  if (settings == settings_before()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal's settings were\n"
+                                     << settings_before() << "and " << when << " were\n"
+                                     << settings;
+}
+
+testing::AssertionResult tmux_terminal::ended_with(int status, const std::string& unread_keys) {
   const auto ended = exit_status();
   if (!ended) return testing::AssertionFailure() << "the program has not ended";
   if (*ended != status) {
     return testing::AssertionFailure() << "the program ended with " << *ended << " instead of " << status;
   }
-  if (settings_after() != settings_before()) {
-    return testing::AssertionFailure() << "the terminal's settings were\n"
-                                       << settings_before() << "and are now\n"
-                                       << settings_after();
+  if (auto same = same_settings("after the run", settings_after()); !same) return same;
+  if (unread() != unread_keys) {
+    return testing::AssertionFailure() << "the program left " << visible(unread()) << " unread instead of "
+                                       << visible(unread_keys);
   }
   return testing::AssertionSuccess();
 }
@@ -218,14 +308,15 @@ testing::AssertionResult tmux_terminal::captured_lines_become(const std::vector<
                                      << joined(expected);
 }
 
-bool tmux_terminal::waits_for_key() const {
+testing::AssertionResult tmux_terminal::local_modes_become_free_of(tcflag_t off, const char* what) const {
   const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-  const bool raw = eventually([fd] {
+  const bool free = eventually([fd, off] {
     termios settings{};
-    return tcgetattr(fd, &settings) == 0 && !(settings.c_lflag & ICANON);
+    return tcgetattr(fd, &settings) == 0 && (settings.c_lflag & off) == 0;
   });
   if (fd >= 0) close(fd);
-  return raw;
+  if (free) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << what;
 }
 
 }  // namespace terminal_testing

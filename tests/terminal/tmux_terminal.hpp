@@ -3,6 +3,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <optional>
 #include <string>
@@ -30,38 +31,55 @@ struct key_step {
   std::optional<std::pair<int, int>> cursor = std::nullopt;
 };
 
+// How the pane's shell runs the program.
+struct shell_options {
+  // The program's standard output goes to a file instead of the terminal.
+  bool output_to_file = false;
+  // The shell runs the program as a job of its own, as an interactive shell
+  // does, and brings it back (fg) whenever it stops.
+  bool job_control = false;
+};
+
 // `command` (a program and its arguments) run in a tmux server of its own by
 // a shell that first writes "earlier output", as a shell's prompt would stand
 // on the screen, and keeps the terminal's settings (stty -a) from before and
-// after the program and the program's exit status.
+// after the program (and at each stop of it), the program's exit status, and
+// what the program left unread on the terminal. The shell outlives a Ctrl-C
+// that ends the program, and writes nothing of its own after the first line.
 class tmux_terminal {
  public:
-  explicit tmux_terminal(const std::vector<std::string>& command);
+  explicit tmux_terminal(const std::vector<std::string>& command, const shell_options& options = {});
   ~tmux_terminal();
   tmux_terminal(const tmux_terminal&) = delete;
   tmux_terminal& operator=(const tmux_terminal&) = delete;
 
-  // Presses the key (a tmux key name: "a", "Left", "F1", "M-c", "C-c",
-  // "Escape", "BSpace", "Enter") once the program waits for a key in raw
-  // mode, so that the terminal's own echo never sees it. The key before it
-  // must have shown its effect: until then the raw mode may still be that
-  // of the earlier key's read. Several keys, separated by blanks ("BSpace
-  // x"), go out in one burst that the terminal takes in within one raw mode:
-  // so a key that leaves the screen as it was is followed at once by one
-  // that shows its effect.
+  // Presses the keys at once, as one burst (tmux key names separated by
+  // blanks: "a", "Left", "F1", "M-c", "C-c", "Escape", "BSpace", "Enter").
+  // The first keys sent wait until the program holds the terminal; from then
+  // on keys go out whenever the test sends them, whatever the program does.
   void press(std::string_view keys);
-  // Types `text` at once: the answer to a line read.
+  // Types `text` at once, the same way.
   void type(std::string_view text);
-  // Waits until the program waits for a key in raw mode.
-  bool waits_for_key() const;
+  // Waits until the program holds the terminal in its own mode: the terminal
+  // then neither edits nor echoes what is typed.
+  testing::AssertionResult holds_terminal();
+  // Waits until the program has begun reading keys: Ctrl-C, Ctrl-Z and
+  // Ctrl-\ are then keys, not signals, until it reads a line or pauses.
+  testing::AssertionResult reads_keys();
 
   // Waits until the screen holds `lines` from its top row and nothing below
   // them; rows that the terminal wrapped count as one line, and blanks at
   // the end of a line do not count.
   testing::AssertionResult shows(const std::vector<std::string>& lines);
+  // The same for the rows of the screen, each as the terminal holds it: for
+  // a screen whose rows were wrapped and then taken back, where the
+  // terminal may still count them as one line.
+  testing::AssertionResult shows_rows(const std::vector<std::string>& rows);
   // Waits until the lines that scrolled off the top of the screen, or were
   // cleared off it, are `lines`.
   testing::AssertionResult history_shows(const std::vector<std::string>& lines);
+  // Waits until `text` stands somewhere on the screen, wrapped rows joined.
+  testing::AssertionResult shows_text(const std::string& text);
   // Waits until the cursor stands at `column` and `row`, counted from 0.
   testing::AssertionResult cursor_at(int column, int row);
   // Presses the key of each step in turn and waits for the screen that the
@@ -71,9 +89,15 @@ class tmux_terminal {
   // The process of the program, once it runs.
   pid_t program_pid();
   // Waits for the program's end and checks that it ended with `status` (the
-  // exit status, or 128 plus the signal that ended it) and left the
-  // terminal's settings as it found them.
-  testing::AssertionResult ended_with(int status);
+  // exit status, or 128 plus the signal that ended it), left the terminal's
+  // settings as it found them and left `unread` (bytes typed that it did not
+  // take) on the terminal.
+  testing::AssertionResult ended_with(int status, const std::string& unread = "");
+  // What the program wrote to its standard output, sent to a file.
+  std::string output_file() const;
+  // Waits until the program, run with job control, has stopped, and checks
+  // that it gave the terminal's settings back first.
+  testing::AssertionResult stopped();
 
  private:
   // Waits for the program's end: its exit status, or nothing when it does
@@ -82,6 +106,14 @@ class tmux_terminal {
   // The terminal's settings before the program started and after it ended.
   std::string settings_before() const;
   std::string settings_after() const;
+  std::string unread() const;
+  // Checks that `settings`, those seen `when`, are those from before the run.
+  testing::AssertionResult same_settings(const char* when, const std::string& settings) const;
+  // Waits until the terminal's local modes have none of `off`.
+  testing::AssertionResult local_modes_become_free_of(tcflag_t off, const char* what) const;
+  // Sends the keys through tmux's send-keys, once the program holds the
+  // terminal; `keys` names them for a failure.
+  void send(const std::vector<std::string>& send_keys, std::string_view keys);
   std::string tmux(const std::vector<std::string>& arguments) const;
   std::string pane_value(const std::string& format) const;
   testing::AssertionResult captured_lines_become(const std::vector<std::string>& capture_options,
@@ -89,6 +121,7 @@ class tmux_terminal {
 
   std::string directory_;
   std::string pane_tty_;
+  bool held_ = false;
 };
 
 }  // namespace terminal_testing
