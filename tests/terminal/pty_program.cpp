@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 
+#include "eventually.hpp"
 #include "job_shell.hpp"
 #include "pseudo_terminal.hpp"
 #include "screen_model.hpp"
@@ -27,22 +28,9 @@ namespace terminal_testing {
 
 namespace {
 
-// Enough for a loaded machine; a test that passes waits only as long as the
-// program takes.
-constexpr auto patience = std::chrono::seconds(10);
 constexpr unsigned short screen_columns = 80;
 constexpr unsigned short screen_rows = 25;
 constexpr std::string_view clear_screen = "\x1b[2J";
-
-// Asks `done` again and again until it answers true or the patience runs out.
-bool eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 std::string describe(const termios& settings) {
   char text[160];

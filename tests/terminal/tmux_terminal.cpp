@@ -13,25 +13,13 @@
 #include <sstream>
 #include <thread>
 
+#include "eventually.hpp"
+
 extern char** environ;
 
 namespace terminal_testing {
 
 namespace {
-
-// Enough for a loaded machine; a test that passes waits only as long as the
-// program takes.
-constexpr auto patience = std::chrono::seconds(10);
-
-// Asks `done` again and again until it answers true or the patience runs out.
-bool eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 // Runs `command` to its end and returns its standard output.
 std::string output_of(const std::vector<std::string>& command) {
