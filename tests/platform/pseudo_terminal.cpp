@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,7 +20,6 @@ pseudo_terminal::pseudo_terminal() {
 }
 
 pseudo_terminal::~pseudo_terminal() {
-  if (typist_.joinable()) typist_.join();
   close(terminal_);
   hang_up();
 }
@@ -34,17 +32,6 @@ termios pseudo_terminal::settings() const {
 
 void pseudo_terminal::type(std::string_view bytes) {
   EXPECT_EQ(write(controller_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-}
-
-void pseudo_terminal::type_into_key_read(std::string bytes) {
-  if (typist_.joinable()) typist_.join();
-  typist_ = std::jthread([this, bytes = std::move(bytes)] {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while ((settings().c_lflag & ICANON) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    type(bytes);
-  });
 }
 
 void pseudo_terminal::hang_up() {

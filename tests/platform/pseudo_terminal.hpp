@@ -5,9 +5,7 @@
 
 #include <termios.h>
 
-#include <string>
 #include <string_view>
-#include <thread>
 
 namespace testing_support {
 
@@ -25,10 +23,6 @@ class pseudo_terminal {
 
   // Types `bytes` now.
   void type(std::string_view bytes);
-  // Types `bytes` from another thread once a key read has put the terminal
-  // in raw mode (or, should that never happen, after a few seconds), so that
-  // they arrive as a key read sees them; the call returns at once.
-  void type_into_key_read(std::string bytes);
   // Closes the controller side, as when the terminal goes away: reads on the
   // terminal side then find the end of the input.
   void hang_up();
@@ -36,7 +30,6 @@ class pseudo_terminal {
  private:
   int controller_ = -1;
   int terminal_ = -1;
-  std::jthread typist_;
 };
 
 bool same_settings(const termios& a, const termios& b);
