@@ -22,7 +22,6 @@
 #include <utility>
 
 #include "glyphs.hpp"
-#include "output_device.hpp"
 #include "terminal_screen.hpp"
 
 namespace dos::detail {
