@@ -22,12 +22,14 @@ owned_descriptor open_for_writing(int fd) {
   return owned_descriptor(name ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1);
 }
 
-// The screen that the keys typed on the terminal `input_fd` are drawn on.
-terminal_screen& echo_screen(console_devices& devices, int input_fd, int output_fd) {
+// The screen that the keys typed on the terminal `input_fd`, whose terminfo
+// entry is `terminal`, are drawn on.
+terminal_screen& echo_screen(console_devices& devices, int input_fd, int output_fd,
+                             const std::optional<terminfo_entry>& terminal) {
   if (same_terminal(input_fd, output_fd)) return static_cast<terminal_screen&>(*devices.output);
   devices.echo_terminal = open_for_writing(input_fd);
   const int echo_fd = devices.echo_terminal.get() >= 0 ? devices.echo_terminal.get() : input_fd;
-  auto screen = make_terminal_screen(echo_fd, load_terminfo(echo_fd));
+  auto screen = make_terminal_screen(echo_fd, terminal);
   terminal_screen& echo = *screen;
   devices.echo = std::move(screen);
   return echo;
@@ -48,18 +50,20 @@ owned_descriptor& owned_descriptor::operator=(owned_descriptor&& other) noexcept
 }
 
 console_devices make_console_devices(int input_fd, int output_fd) {
+  const bool keys_from_terminal = isatty(input_fd);
+  const bool output_to_terminal = isatty(output_fd);
+  // TERM names one terminal type for every end that is a terminal, so one
+  // entry serves them all.
+  std::optional<terminfo_entry> terminal;
+  if (keys_from_terminal || output_to_terminal) terminal = load_terminfo(keys_from_terminal ? input_fd : output_fd);
+
   console_devices devices;
-  if (isatty(output_fd)) {
-    devices.output = make_terminal_screen(output_fd, load_terminfo(output_fd));
-  } else {
-    devices.output = make_stream_output(output_fd);
-  }
-  if (!isatty(input_fd)) {
+  devices.output = output_to_terminal ? make_terminal_screen(output_fd, terminal) : make_stream_output(output_fd);
+  if (!keys_from_terminal) {
     devices.input = make_stream_input(input_fd);
     return devices;
   }
-  terminal_screen& echo = echo_screen(devices, input_fd, output_fd);
-  const auto terminal = load_terminfo(input_fd);
+  terminal_screen& echo = echo_screen(devices, input_fd, output_fd, terminal);
   devices.input = make_terminal_input(input_fd, terminal ? terminal->strings() : terminfo_strings{}, echo);
   return devices;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "key_decoder.hpp"
+#include "terminfo_strings.hpp"
 
 namespace dos::detail {
 
@@ -36,7 +36,7 @@ std::unique_ptr<input_device> make_stream_input(int fd);
 // typed with the console's line editor, drawn on `echo`. Ctrl-C, Ctrl-Z and
 // Ctrl-\ are keys until the first line read or pause and from every key
 // read on, and interrupt, stop and quit from every line read or pause on.
-std::unique_ptr<input_device> make_terminal_input(int fd, const terminal_key_strings& key_strings,
+std::unique_ptr<input_device> make_terminal_input(int fd, const terminfo_strings& key_strings,
                                                   terminal_screen& echo);
 
 }  // namespace dos::detail

@@ -173,7 +173,7 @@ std::optional<decoded_key> decode_escape(std::string_view bytes, bool more_may_f
 
 }  // namespace
 
-key_table make_key_table(const terminal_key_strings& terminal) {
+key_table make_key_table(const terminfo_strings& terminal) {
   key_table table;
   for (const auto& [name, bytes] : terminal) {
     const auto key = key_of_name(name);

@@ -2,27 +2,15 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pc_key.hpp"
+#include "terminfo_strings.hpp"
+
 namespace dos::detail {
-
-// A key as the PC's getch gives it: an ordinary key is one code; an extended
-// key (cursor, function and Alt keys) is a 0 and then its scan code.
-struct pc_key {
-  bool extended;
-  unsigned char code;  // an ordinary key's code, or the scan code after an extended key's 0
-
-  bool operator==(const pc_key&) const = default;
-};
-
-// The terminal's key strings by their terminfo names ("kcub1" -> "\x1bOD");
-// empty when terminfo does not know the terminal.
-using terminal_key_strings = std::map<std::string, std::string, std::less<>>;
 
 struct key_sequence {
   std::string bytes;
@@ -32,11 +20,12 @@ struct key_sequence {
 // The terminal's own strings for keys that the PC has.
 using key_table = std::vector<key_sequence>;
 
-// The strings of `terminal` for the PC's cursor, editing and function keys,
+// The strings of `terminal` (its key strings by their terminfo names, empty
+// when terminfo does not know it) for the PC's cursor, editing and function keys,
 // plain and with the modifiers terminfo names (kLFT, kLFT5, ...), and for
 // Backspace. Only strings that begin with Esc are taken, and Backspace's of
 // one control byte, so that none takes an ordinary key away.
-key_table make_key_table(const terminal_key_strings& terminal);
+key_table make_key_table(const terminfo_strings& terminal);
 
 struct decoded_key {
   std::optional<pc_key> key;  // nothing: a whole key press that the PC has no code for

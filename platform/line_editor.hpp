@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "key_decoder.hpp"
+#include "pc_key.hpp"
 
 namespace dos::detail {
 

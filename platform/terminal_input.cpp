@@ -79,7 +79,7 @@ class terminal_input final : public input_device {
 
 }  // namespace
 
-std::unique_ptr<input_device> make_terminal_input(int fd, const terminal_key_strings& key_strings,
+std::unique_ptr<input_device> make_terminal_input(int fd, const terminfo_strings& key_strings,
                                                   terminal_screen& echo) {
   return std::make_unique<terminal_input>(fd, make_key_table(key_strings), echo);
 }

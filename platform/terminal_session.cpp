@@ -25,6 +25,7 @@ struct held_terminal {
   termios without_key_signals{};
   volatile std::sig_atomic_t held = 0;
   volatile std::sig_atomic_t key_signals = 0;
+  volatile std::sig_atomic_t continuations = 0;
 };
 
 held_terminal terminal;
@@ -83,6 +84,7 @@ extern "C" void give_back_and_stop(int signal) {
 
 extern "C" void take_again(int) {
   const int saved_errno = errno;
+  terminal.continuations = terminal.continuations + 1;
   if (in_foreground()) take();
   errno = saved_errno;
 }
@@ -140,6 +142,8 @@ void terminal_session::set_control_keys(control_keys mode) {
   terminal.key_signals = key_signals;
   take();
 }
+
+int terminal_session::continuations() const { return terminal.continuations; }
 
 bool terminal_session::keys_signalled_when_found() const { return terminal.held && (terminal.found.c_lflag & ISIG); }
 

@@ -30,6 +30,10 @@ class terminal_session {
   enum class control_keys { as_keys, as_signals };
   void set_control_keys(control_keys mode);
 
+  // How often the program has been continued (SIGCONT) since the session
+  // began: after a stop the screen may show what others drew meanwhile.
+  int continuations() const;
+
   // Whether the terminal, as found, made signals of those keys.
   bool keys_signalled_when_found() const;
 };

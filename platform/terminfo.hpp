@@ -1,16 +1,13 @@
 // What the terminfo database says of the terminal in use.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace dos::detail {
+#include "terminfo_strings.hpp"
 
-// Strings by their terminfo names ("clear", "kcub1", ...).
-using terminfo_strings = std::map<std::string, std::string, std::less<>>;
+namespace dos::detail {
 
 // The string capabilities of one terminal type.
 class terminfo_entry {
