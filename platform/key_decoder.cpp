@@ -56,23 +56,48 @@ pc_key byte_key(unsigned char byte) {
 
 // The rows of the PC's keyboard that Alt gives extended codes for, each
 // with the code of its first key: the top row's codes run from 120, the
-// letters' are their scan codes.
+// others' are their scan codes.
 struct alt_row {
   std::string_view keys;
   unsigned char first_code;
 };
 
-constexpr alt_row alt_rows[] = {{"1234567890-=", 120}, {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}};
+constexpr alt_row alt_rows[] = {
+    {"1234567890-=", 120}, {"qwertyuiop[]", 16}, {"asdfghjkl;'`", 30}, {"\\zxcvbnm,./", 43}};
+
+constexpr unsigned char alt_space = ' ';
 
 // Alt with a printable ASCII character; nothing for the characters that the
-// PC has no Alt code for.
+// PC has no Alt code for. Alt with the space bar is the blank.
 std::optional<pc_key> alt_key(unsigned char character) {
+  if (character == alt_space) return pc_key{false, alt_space};
   const char key = static_cast<char>(character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character);
   for (const auto& [keys, first_code] : alt_rows) {
     const auto at = keys.find(key);
     if (at != std::string_view::npos) return pc_key{true, static_cast<unsigned char>(first_code + at)};
   }
   return std::nullopt;
+}
+
+// The PC's scan codes for Alt with the keys that send a control byte.
+constexpr pc_key alt_esc{true, 1};
+constexpr pc_key alt_backspace{true, 14};
+constexpr pc_key alt_enter{true, 28};
+constexpr pc_key alt_tab{true, 165};
+
+// Alt with the key that sends the control byte `byte` (not Esc): Backspace,
+// Tab, Enter, or Ctrl with a letter, which the PC gives as Alt with that
+// letter; nothing for the other control bytes.
+std::optional<pc_key> alt_control_key(unsigned char byte) {
+  switch (byte) {
+    case 0x08:
+    case 0x7f: return alt_backspace;
+    case '\t': return alt_tab;
+    case '\r': return alt_enter;
+    default:
+      if (byte >= 1 && byte <= 26) return alt_key(static_cast<unsigned char>('a' + byte - 1));
+      return std::nullopt;
+  }
 }
 
 // How many bytes the UTF-8 character that `lead` begins has; 0 for a byte
@@ -141,11 +166,12 @@ std::optional<decoded_key> decode_sequence(std::string_view bytes, bool more_may
 }
 
 // Esc and then a whole sequence: Alt with that sequence's key, as rxvt sends
-// Alt+Left (Esc Esc [ D). Esc before anything else is the key Esc.
+// Alt+Left (Esc Esc [ D). Esc Esc before anything else is Alt+Esc; before the
+// start of a sequence that breaks off it is the key Esc.
 std::optional<decoded_key> decode_alt_sequence(std::string_view bytes, bool more_may_follow) {
   const auto inner = bytes.substr(1);
   if (inner.size() == 1 && more_may_follow) return std::nullopt;
-  if (inner.size() == 1 || (inner[1] != '[' && inner[1] != 'O')) return decoded_key{esc_key, 1};
+  if (inner.size() == 1 || (inner[1] != '[' && inner[1] != 'O')) return decoded_key{alt_esc, 2};
   const auto extent = scan_sequence(inner, more_may_follow);
   if (!extent) return std::nullopt;
   if (!extent->complete) return decoded_key{esc_key, 1};
@@ -168,7 +194,7 @@ std::optional<decoded_key> decode_escape(std::string_view bytes, bool more_may_f
   if (second == esc) return decode_alt_sequence(bytes, more_may_follow);
   if (second >= 0x80) return decode_alt_character(bytes, more_may_follow);
   if (!is_control(second)) return decoded_key{alt_key(second), 2};
-  return decoded_key{esc_key, 1};
+  return decoded_key{alt_control_key(second), 2};
 }
 
 }  // namespace

@@ -176,15 +176,41 @@ TEST(KeyDecoder, AltWithTheTopRow) {
                {"\x1b" "0", extended(129), 2}, {"\x1b-", extended(130), 2},    {"\x1b=", extended(131), 2}});
 }
 
-TEST(KeyDecoder, AltWithAnyOtherCharacterHasNoCode) {
-  expect_keys({{"\x1b;", no_code, 2},    {"\x1b ", no_code, 2},    {"\x1b~", no_code, 2},     {"\x1b!x", no_code, 2},
-               {"\x1b]", no_code, 2},    {"\x1b\xc3\xa9", no_code, 3}, {"\x1b\xe2\x82\xac", no_code, 4}});
+TEST(KeyDecoder, AltWithThePunctuationOfTheLetterRows) {
+  expect_keys({{"\x1b[\x03", extended(26), 2}, {"\x1b]", extended(27), 2},  {"\x1b;", extended(39), 2},
+               {"\x1b'", extended(40), 2},  {"\x1b`", extended(41), 2},  {"\x1b\\", extended(43), 2},
+               {"\x1b,", extended(51), 2},  {"\x1b.", extended(52), 2},  {"\x1b/", extended(53), 2},
+               {"\x1b;x", extended(39), 2}, {"\x1b/\x1b", extended(53), 2}});
+  expect_keys_at_end({{"\x1b[", extended(26), 2}});
 }
 
-TEST(KeyDecoder, EscBeforeAControlByteOrBytesThatAreNoCharacterIsTheEscKey) {
-  expect_keys({{"\x1b\x03", esc, 1},   {"\x1b\r", esc, 1},      {"\x1b\x7f", esc, 1},        {{"\x1b\0", 2}, esc, 1},
-               {"\x1b\x1bx", esc, 1},  {"\x1b\x1b\x1b", esc, 1}, {"\x1b\x1b\x03", esc, 1},  {"\x1b\x80", esc, 1},
-               {"\x1b\xc3" "A", esc, 1}, {"\x1b\xff", esc, 1}});
+TEST(KeyDecoder, AltWithTheSpaceBarIsTheBlank) { expect_keys({{"\x1b ", ordinary(' '), 2}}); }
+
+TEST(KeyDecoder, AltWithAnyOtherCharacterHasNoCode) {
+  expect_keys({{"\x1b~", no_code, 2},   {"\x1b!x", no_code, 2},  {"\x1b{", no_code, 2},   {"\x1b\"", no_code, 2},
+               {"\x1b\xc3\xa9", no_code, 3}, {"\x1b\xe2\x82\xac", no_code, 4}});
+}
+
+// Alt with Esc, Backspace (127 or 8), Tab and Enter; Ctrl+Alt with a letter
+// sends Esc and the letter's control byte, which the PC gives as Alt with the
+// letter.
+TEST(KeyDecoder, EscBeforeAControlByteIsAltWithItsKey) {
+  expect_keys({{"\x1b\x1bx", extended(1), 2},   {"\x1b\x1b\x1b", extended(1), 2},
+               {"\x1b\x1b\x03", extended(1), 2}, {"\x1b\x7f", extended(14), 2},  {"\x1b\b", extended(14), 2},
+               {"\x1b\t", extended(165), 2},   {"\x1b\r", extended(28), 2},     {"\x1b\x01", extended(30), 2},
+               {"\x1b\x03", extended(46), 2},  {"\x1b\n", extended(36), 2},     {"\x1b\x1a", extended(44), 2}});
+  expect_keys_at_end({{"\x1b\x1b", extended(1), 2}});
+}
+
+// Esc with Ctrl-@ or with one of the control bytes 28 to 31 is one press
+// the PC has no code for: neither Esc nor the other key comes of it.
+TEST(KeyDecoder, EscBeforeAnyOtherControlByteIsOneKeyWithNoCode) {
+  expect_keys({{{"\x1b\0", 2}, no_code, 2}, {"\x1b\x1c", no_code, 2}, {"\x1b\x1d", no_code, 2},
+               {"\x1b\x1e", no_code, 2},    {"\x1b\x1f", no_code, 2}});
+}
+
+TEST(KeyDecoder, EscBeforeBytesThatAreNoCharacterIsTheEscKey) {
+  expect_keys({{"\x1b\x80", esc, 1}, {"\x1b\xc3" "A", esc, 1}, {"\x1b\xff", esc, 1}});
 }
 
 TEST(KeyDecoder, Utf8CharactersAreTheirCodePageCodes) {
@@ -232,19 +258,19 @@ TEST(KeyDecoder, ACompleteSequenceWithoutAPcCodeIsOneKeyWithNoCode) {
 TEST(KeyDecoder, ABrokenSequenceIsTakenUpToTheByteThatBreaksIt) {
   expect_keys({{"\x1b[1\x03", no_code, 3},        {"\x1b[1;5\x1b[D", no_code, 5}, {"\x1b[ 1", no_code, 3},
                {"\x1b[1\xc3\xa9", no_code, 3},    {"\x1b[[1", no_code, 3},         {"\x1b[[\r", no_code, 3},
-               {"\x1bO5\r", no_code, 3},          {"\x1b[\x03", no_code, 2},       {"\x1bO\x03", extended(24), 2},
-               {"\x1bO\x1b", extended(24), 2},    {"\x1bO ", extended(24), 2},     {"\x1b[\x1b[D", no_code, 2}});
+               {"\x1bO5\r", no_code, 3},          {"\x1b[\x03", extended(26), 2},  {"\x1bO\x03", extended(24), 2},
+               {"\x1bO\x1b", extended(24), 2},    {"\x1bO ", extended(24), 2},     {"\x1b[\x1b[D", extended(26), 2}});
 }
 
 TEST(KeyDecoder, WhatCameInTimeIsDecodedAsItStands) {
   expect_keys_at_end({{"\x1b", esc, 1},
                       {"\x1bO", extended(24), 2},
-                      {"\x1b[", no_code, 2},
+                      {"\x1b[", extended(26), 2},
                       {"\x1b[1", no_code, 3},
                       {"\x1b[1;5", no_code, 5},
                       {"\x1b[[", no_code, 3},
                       {"\x1bO5", no_code, 3},
-                      {"\x1b\x1b", esc, 1},
+                      {"\x1b\x1b", extended(1), 2},
                       {"\x1b\x1b[1", esc, 1},
                       {"\x1b\x1bO", esc, 1}});
 }

@@ -89,6 +89,19 @@ TEST(TerminalKeys, KeysSentAtOnceAreReadInTurn) {
   EXPECT_TRUE(terminal.shows({"keys: 120 0 75 130 0 115 0 59 121 27"}));
 }
 
+// Alt with the keys that send a control byte or a punctuation mark, and
+// Ctrl+Alt with a letter, which the PC gives as Alt with the letter. tmux
+// takes a ; at the end of an argument for the end of its command: \; is
+// the key.
+TEST(TerminalKeys, AltWithEveryKeyOfTheMainBlockIsOneKey) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal(show_keys());
+  expect_codes(terminal, {{"M-Escape", "0 1"}, {"M-BSpace", "0 14"}, {"M-[", "0 26"},  {"M-]", "0 27"},
+                          {"M-Enter", "0 28"}, {"M-\\;", "0 39"},    {"M-'", "0 40"},  {"M-`", "0 41"},
+                          {"M-\\", "0 43"},  {"M-,", "0 51"},      {"M-.", "0 52"},  {"M-/", "0 53"},
+                          {"M-Tab", "0 165"},  {"M-Space", "32"},    {"C-M-a", "0 30"}});
+}
+
 // Esc alone is told from the start of a sequence; Ctrl-C, Ctrl-Z, Ctrl-\ and
 // the flow control keys neither signal nor stop the program.
 TEST(TerminalKeys, ControlKeysAreKeys) {

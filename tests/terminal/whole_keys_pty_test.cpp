@@ -118,3 +118,24 @@ TEST(PtyWholeKeys, KeycountTakesEveryKeyOfAFastStreamOnceCtrlCAmongThem) {
     EXPECT_EQ(keycount.unread_input(), "");
   }
 }
+
+// Alt with Esc, Backspace, the punctuation keys, Enter, Tab and the space
+// bar, and Ctrl+Alt with a letter, are one key each, as on the PC: getche
+// echoes the leading 0 as a blank and the scan code as its glyph (1 a face,
+// 14 notes, 26 and 27 arrows, 28 a right angle, 30 a triangle, 165 Ñ), and
+// Alt with the space bar is the blank alone.
+TEST(PtyWholeKeys, KeycountEchoesEachAltKeyAsOneKey) {
+  const std::string alt_keys =
+      "\x1b\x1b" "\x1b\x7f" "\x1b[" "\x1b]" "\x1b\r" "\x1b;" "\x1b'" "\x1b`" "\x1b\\" "\x1b," "\x1b." "\x1b/"
+      "\x1b\t" "\x1b " "\x1b\x01";
+  const std::string echo = " \u263a \u266b \u2192 \u2190 \u221f ' ( ) + 3 4 5 \u00d1  \u25b2";
+  for (const auto& typing : typings) {
+    SCOPED_TRACE(typing.name);
+    pty_program keycount("keycount");
+    ASSERT_TRUE(keycount.reads_keys());
+    keycount.type(alt_keys + ".z", typing.spacing);
+    EXPECT_TRUE(keycount.ended_as(exit_status('z')));
+    EXPECT_EQ(visible(keycount.output_after_clear()), visible(echo + ".  tedad character=29"));
+    EXPECT_EQ(keycount.unread_input(), "");
+  }
+}
