@@ -13,9 +13,11 @@ namespace dos::detail {
 // whenever a signal ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT and
 // the faults SIGSEGV, SIGBUS, SIGFPE and SIGABRT), which then ends it as it
 // would have; a stop (SIGTSTP, SIGTTIN, SIGTTOU) puts them back first, and
-// SIGCONT takes the session's mode again. A signal whose action was not the
-// default when the session began is left alone. One session at a time in a
-// process: the signal handlers find it.
+// SIGCONT takes the session's mode again. The session sets the terminal only
+// while its process is in the terminal's foreground: a signal that ends the
+// process in the background, or while it is stopped, ends it at once. A
+// signal whose action was not the default when the session began is left
+// alone. One session at a time in a process: the signal handlers find it.
 class terminal_session {
  public:
   explicit terminal_session(int fd);
@@ -26,7 +28,8 @@ class terminal_session {
   // Whether Ctrl-C, Ctrl-Z and Ctrl-\ reach the program as keys (3, 26 and
   // 28) or make the terminal send their signals, where it had them on. The
   // session begins with keys, so that none typed before the first key read
-  // ends the program.
+  // ends the program. Each call also takes the terminal again where the
+  // session's mode is no longer on it in the foreground.
   enum class control_keys { as_keys, as_signals };
   void set_control_keys(control_keys mode);
 

@@ -125,3 +125,36 @@ TEST(PtyJobControl, AnEndingSignalDuringAKeyReadRestoresTheTerminal) {
     EXPECT_TRUE(keycount.ended_as(ended_by(signal)));
   }
 }
+
+namespace {
+
+// goldenseq at work on 50 terms, which take minutes, stopped by Ctrl-Z after
+// its first terms.
+testing::AssertionResult stopped_during_the_work(pty_program& goldenseq) {
+  auto stopped = goldenseq.answers({{" enter number \r\n", 1, "50\r"}, {"1 1 2", 1, "\x1a"}});
+  if (stopped) stopped = goldenseq.stopped();
+  if (stopped) stopped = goldenseq.settings_as_found();
+  return stopped;
+}
+
+}  // namespace
+
+// The terminal is the shell's then: the program ends without touching it.
+TEST(PtyJobControl, AnEndingSignalToAStoppedOrBackgroundJobEndsIt) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const bool in_background : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + (in_background ? ", in the background" : ", stopped"));
+      pty_program goldenseq("goldenseq");
+      ASSERT_TRUE(stopped_during_the_work(goldenseq));
+      if (in_background) {
+        ASSERT_TRUE(goldenseq.continued_in_background());
+        goldenseq.send_signal(signal);
+      } else {
+        // As bash's kill does to a stopped job.
+        goldenseq.send_signal(signal);
+        goldenseq.send_signal(SIGCONT);
+      }
+      EXPECT_TRUE(goldenseq.ended_as(ended_by(signal)));
+    }
+  }
+}

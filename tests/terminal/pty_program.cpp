@@ -286,11 +286,15 @@ testing::AssertionResult pty_program::stopped() {
   return testing::AssertionFailure() << "the program has not stopped";
 }
 
-testing::AssertionResult pty_program::resumed() {
-  EXPECT_EQ(write(channel_, &resume_command, 1), 1);
+testing::AssertionResult pty_program::continued_by(char command) {
+  EXPECT_EQ(write(channel_, &command, 1), 1);
   if (report_comes(has_continued)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the program was not continued";
 }
+
+testing::AssertionResult pty_program::resumed() { return continued_by(foreground_command); }
+
+testing::AssertionResult pty_program::continued_in_background() { return continued_by(background_command); }
 
 testing::AssertionResult pty_program::ended_as(run_end expected) {
   if (!end_ && !report_comes(has_ended)) return testing::AssertionFailure() << "the program has not ended";

@@ -109,6 +109,9 @@ class pty_program {
   // fg: gives the program the terminal again, continues it and waits until
   // it runs.
   testing::AssertionResult resumed();
+  // bg: continues the stopped program in the background, the terminal kept
+  // by the shell, and waits until it runs.
+  testing::AssertionResult continued_in_background();
   // Waits for the end and checks that the program ended as `expected` and
   // left the terminal's settings as it found them.
   testing::AssertionResult ended_as(run_end expected);
@@ -123,6 +126,8 @@ class pty_program {
   void start_shell(const std::string& path, const pty_options& options, int channel);
   void collect_output(std::stop_token stop);
   testing::AssertionResult settings_become(tcflag_t off_flags) const;
+  // Sends the shell `command` and waits until the program has been continued.
+  testing::AssertionResult continued_by(char command);
   // Reads the shell's reports until one satisfies `wanted`; false when none
   // comes in time.
   bool report_comes(bool (*wanted)(int status));
