@@ -23,6 +23,9 @@ class input_device {
   // The program pauses: a key typed now waits for a later read, except
   // those that interrupt or stop the program where the input has such keys.
   virtual void pause() {}
+  // The program writes between reads: a terminal that a job-control shell
+  // handed back to it without a signal is held again.
+  virtual void before_output() {}
 };
 
 // A pipe or a file: a line read takes the bytes up to and including the next

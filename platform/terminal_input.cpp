@@ -54,6 +54,8 @@ class terminal_input final : public input_device {
 
   void pause() override { session_.set_control_keys(control_keys::as_signals); }
 
+  void before_output() override { session_.hold(); }
+
  private:
   // The line typed, with its "\n" when Enter ended it; false when the
   // terminal went away before any character.

@@ -149,7 +149,7 @@ extern "C" void give_back_and_stop(int signal) {
 }
 
 // Also when a shell continues the process in the background: the terminal
-// is taken at the next read or pause in the foreground then.
+// is taken at the next read, pause or write in the foreground then.
 extern "C" void take_again(int) {
   const int saved_errno = errno;
   terminal.continuations = terminal.continuations + 1;
@@ -214,6 +214,12 @@ terminal_session::~terminal_session() {
 void terminal_session::set_control_keys(control_keys mode) {
   const session_signals_blocked blocked;
   terminal.key_signals = mode == control_keys::as_signals;
+  take();
+}
+
+void terminal_session::hold() {
+  if (terminal.mode_on || terminal.fd < 0) return;
+  const session_signals_blocked blocked;
   take();
 }
 

@@ -33,6 +33,11 @@ class terminal_session {
   enum class control_keys { as_keys, as_signals };
   void set_control_keys(control_keys mode);
 
+  // Takes the terminal again where the session's mode is not on it while the
+  // process is in the foreground: a shell that hands the terminal to a job
+  // running in the background (bg, then fg) sends no signal.
+  void hold();
+
   // How often the program has been continued (SIGCONT) since the session
   // began: after a stop the screen may show what others drew meanwhile.
   int continuations() const;

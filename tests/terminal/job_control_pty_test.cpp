@@ -158,3 +158,16 @@ TEST(PtyJobControl, AnEndingSignalToAStoppedOrBackgroundJobEndsIt) {
     }
   }
 }
+
+// bash's fg sends no SIGCONT to a job already running: the program finds the
+// terminal in its line mode and takes it again while it works.
+TEST(PtyJobControl, BgThenFgDuringTheWorkTakesTheTerminalAgain) {
+  pty_program goldenseq("goldenseq");
+  ASSERT_TRUE(stopped_during_the_work(goldenseq));
+  ASSERT_TRUE(goldenseq.continued_in_background());
+  ASSERT_TRUE(goldenseq.brought_to_foreground());
+  ASSERT_TRUE(goldenseq.holds_terminal());
+  goldenseq.type("xyz\x03");
+  EXPECT_TRUE(goldenseq.ended_as(ended_by(SIGINT)));
+  EXPECT_EQ(goldenseq.output().find("xyz"), std::string::npos) << visible(goldenseq.output());
+}

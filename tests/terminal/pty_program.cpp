@@ -249,7 +249,7 @@ testing::AssertionResult pty_program::settings_become(tcflag_t off_flags) const 
                                      << off_flags;
 }
 
-testing::AssertionResult pty_program::holds_terminal() const { return settings_become(ICANON); }
+testing::AssertionResult pty_program::holds_terminal() const { return settings_become(ICANON | ECHO); }
 
 testing::AssertionResult pty_program::reads_keys() const { return settings_become(ICANON | ISIG); }
 
@@ -295,6 +295,12 @@ testing::AssertionResult pty_program::continued_by(char command) {
 testing::AssertionResult pty_program::resumed() { return continued_by(foreground_command); }
 
 testing::AssertionResult pty_program::continued_in_background() { return continued_by(background_command); }
+
+testing::AssertionResult pty_program::brought_to_foreground() {
+  EXPECT_EQ(write(channel_, &foreground_command, 1), 1);
+  if (eventually([&] { return tcgetpgrp(controller_) == program_; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the shell did not hand the program the terminal";
+}
 
 testing::AssertionResult pty_program::ended_as(run_end expected) {
   if (!end_ && !report_comes(has_ended)) return testing::AssertionFailure() << "the program has not ended";

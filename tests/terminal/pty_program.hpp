@@ -96,7 +96,7 @@ class pty_program {
   // Checks that the terminal's settings are those found at the start.
   testing::AssertionResult settings_as_found() const;
   // Waits until the program holds the terminal: its line editing (ICANON)
-  // off.
+  // and its echo off.
   testing::AssertionResult holds_terminal() const;
   // Waits until its signal keys (ISIG) are off as well, as during a key read.
   testing::AssertionResult reads_keys() const;
@@ -112,6 +112,10 @@ class pty_program {
   // bg: continues the stopped program in the background, the terminal kept
   // by the shell, and waits until it runs.
   testing::AssertionResult continued_in_background();
+  // fg of the program running in the background: the shell hands it the
+  // terminal without a SIGCONT, as bash does; waits until the program's
+  // process group is the terminal's foreground.
+  testing::AssertionResult brought_to_foreground();
   // Waits for the end and checks that the program ended as `expected` and
   // left the terminal's settings as it found them.
   testing::AssertionResult ended_as(run_end expected);
