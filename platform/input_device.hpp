@@ -38,7 +38,9 @@ std::unique_ptr<input_device> make_stream_input(int fd);
 // terminal's own key strings and the common forms; a line read takes a line
 // typed with the console's line editor, drawn on `echo`. Ctrl-C, Ctrl-Z and
 // Ctrl-\ are keys until the first line read or pause and from every key
-// read on, and interrupt, stop and quit from every line read or pause on.
+// read on; from every line read or pause on, the terminal's own interrupt,
+// suspend and quit characters interrupt, stop and quit, those typed ahead
+// included.
 std::unique_ptr<input_device> make_terminal_input(int fd, const terminfo_strings& key_strings,
                                                   terminal_screen& echo);
 

@@ -225,6 +225,13 @@ void terminal_session::hold() {
 
 int terminal_session::continuations() const { return terminal.continuations; }
 
-bool terminal_session::keys_signalled_when_found() const { return terminal.fd >= 0 && (terminal.found.c_lflag & ISIG); }
+int terminal_session::signal_typed_as(unsigned char code) const {
+  const cc_t* characters = terminal.found.c_cc;
+  if (terminal.fd < 0 || !(terminal.found.c_lflag & ISIG) || code == _POSIX_VDISABLE) return 0;
+  if (code == characters[VINTR]) return SIGINT;
+  if (code == characters[VSUSP]) return SIGTSTP;
+  if (code == characters[VQUIT]) return SIGQUIT;
+  return 0;
+}
 
 }  // namespace dos::detail

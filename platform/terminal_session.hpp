@@ -25,11 +25,12 @@ class terminal_session {
   terminal_session(const terminal_session&) = delete;
   terminal_session& operator=(const terminal_session&) = delete;
 
-  // Whether Ctrl-C, Ctrl-Z and Ctrl-\ reach the program as keys (3, 26 and
-  // 28) or make the terminal send their signals, where it had them on. The
-  // session begins with keys, so that none typed before the first key read
-  // ends the program. Each call also takes the terminal again where the
-  // session's mode is no longer on it in the foreground.
+  // Whether every key reaches the program, Ctrl-C, Ctrl-Z and Ctrl-\ as 3,
+  // 26 and 28, or the terminal's interrupt, suspend and quit characters make
+  // it send their signals, where it had them on. The session begins with
+  // keys, so that none typed before the first key read ends the program.
+  // Each call also takes the terminal again where the session's mode is no
+  // longer on it in the foreground.
   enum class control_keys { as_keys, as_signals };
   void set_control_keys(control_keys mode);
 
@@ -42,8 +43,10 @@ class terminal_session {
   // began: after a stop the screen may show what others drew meanwhile.
   int continuations() const;
 
-  // Whether the terminal, as found, made signals of those keys.
-  bool keys_signalled_when_found() const;
+  // The signal that the terminal, as found, sends for the character `code`:
+  // SIGINT, SIGTSTP or SIGQUIT for its interrupt, suspend and quit
+  // characters, where it made signals of them; 0 for every other character.
+  int signal_typed_as(unsigned char code) const;
 };
 
 }  // namespace dos::detail

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,6 @@ TEST(TerminalSession, HoldsTheTerminalUntilItEnds) {
     expect_session_mode(terminal.settings(), found, true);
     session.set_control_keys(control_keys::as_keys);
     expect_session_mode(terminal.settings(), found, false);
-    EXPECT_TRUE(session.keys_signalled_when_found());
   }
   EXPECT_TRUE(same_settings(terminal.settings(), found));
 }
@@ -79,7 +80,39 @@ TEST(TerminalSession, ATerminalFoundWithoutSignalsGetsNone) {
   ASSERT_EQ(tcsetattr(terminal.terminal_side(), TCSANOW, &found), 0);
   terminal_session session(terminal.terminal_side());
   expect_session_mode(terminal.settings(), found, false);
-  EXPECT_FALSE(session.keys_signalled_when_found());
+  session.set_control_keys(control_keys::as_signals);
+  expect_session_mode(terminal.settings(), found, false);
+}
+
+// The characters that a line read raises as signals when they were typed
+// while the control keys were keys.
+TEST(TerminalSession, TheTerminalsOwnSignalCharactersAreTheSignalsTyped) {
+  constexpr cc_t ctrl_x = 24;
+  const struct {
+    const char* terminal;
+    void (*set_up)(termios&);
+    std::vector<std::pair<unsigned char, int>> signals_typed;
+  } cases[] = {
+      {"as the kernel sets it up", [](termios&) {},
+       {{3, SIGINT}, {26, SIGTSTP}, {28, SIGQUIT}, {24, 0}, {0, 0}, {'a', 0}}},
+      {"with the interrupt character Ctrl-X", [](termios& t) { t.c_cc[VINTR] = ctrl_x; },
+       {{24, SIGINT}, {3, 0}, {26, SIGTSTP}}},
+      {"with the suspend character disabled", [](termios& t) { t.c_cc[VSUSP] = _POSIX_VDISABLE; },
+       {{26, 0}, {_POSIX_VDISABLE, 0}, {3, SIGINT}}},
+      {"with quit and interrupt swapped", [](termios& t) { std::swap(t.c_cc[VINTR], t.c_cc[VQUIT]); },
+       {{3, SIGQUIT}, {28, SIGINT}}},
+      {"without signals", [](termios& t) { t.c_lflag &= ~ISIG; }, {{3, 0}, {26, 0}, {28, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    pseudo_terminal terminal;
+    auto found = terminal.settings();
+    c.set_up(found);
+    ASSERT_EQ(tcsetattr(terminal.terminal_side(), TCSANOW, &found), 0);
+    terminal_session session(terminal.terminal_side());
+    session.set_control_keys(control_keys::as_keys);
+    for (const auto& [code, signal] : c.signals_typed) EXPECT_EQ(session.signal_typed_as(code), signal) << int{code};
+  }
 }
 
 TEST(TerminalSession, ExitGivesTheSettingsBack) {

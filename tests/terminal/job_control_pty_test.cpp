@@ -6,6 +6,8 @@
 #include <signal.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pty_program.hpp"
 
@@ -170,4 +172,38 @@ TEST(PtyJobControl, BgThenFgDuringTheWorkTakesTheTerminalAgain) {
   goldenseq.type("xyz\x03");
   EXPECT_TRUE(goldenseq.ended_as(ended_by(SIGINT)));
   EXPECT_EQ(goldenseq.output().find("xyz"), std::string::npos) << visible(goldenseq.output());
+}
+
+// The terminal's own interrupt, suspend and quit characters, set before the
+// start, act when a line read takes them after a key read; Ctrl-C, Ctrl-Z
+// and Ctrl-\ do not where they are not those characters.
+TEST(PtyJobControl, ASignalKeyTypedDuringAKeyReadIsTheTerminalsOwnCharacter) {
+  constexpr cc_t ctrl_x = 24;
+  const struct {
+    const char* terminal;
+    std::vector<std::pair<int, cc_t>> characters;
+    std::string typed_ahead;
+    bool interrupts;
+  } cases[] = {
+      {"interrupt Ctrl-X, Ctrl-X typed", {{VINTR, ctrl_x}}, "\x18", true},
+      {"interrupt Ctrl-X, Ctrl-C typed", {{VINTR, ctrl_x}}, "\x03", false},
+      {"suspend disabled, Ctrl-Z typed", {{VSUSP, _POSIX_VDISABLE}}, "\x1a", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    terminal_testing::pty_options options;
+    options.characters = c.characters;
+    pty_program calcloop("calcloop", options);
+    ASSERT_TRUE(reaches_operator_read(calcloop));
+    calcloop.type("+" + c.typed_ahead);
+    if (c.interrupts) {
+      EXPECT_TRUE(calcloop.ended_as(ended_by(SIGINT)));
+      continue;
+    }
+    ASSERT_TRUE(calcloop.answers({{"enter    a\r\n", 2, "7\r"}, {"enter    b\r\n", 2, "8\r"}, {operator_prompt, 2, "q"}}));
+    EXPECT_TRUE(calcloop.ended_as(exit_status(0)));
+    EXPECT_EQ(visible(calcloop.output_after_clear()),
+              visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt +
+                      "a+b=3\r\nenter    a\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
+  }
 }

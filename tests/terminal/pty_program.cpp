@@ -108,6 +108,11 @@ pty_program::pty_program(const std::string& name, const pty_options& options) {
   const winsize size{screen_rows, screen_columns, 0, 0};
   ioctl(controller_, TIOCSWINSZ, &size);
   terminal_ = open(ptsname(controller_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (!options.characters.empty()) {
+    termios settings = this->settings();
+    for (const auto& [index, character] : options.characters) settings.c_cc[index] = character;
+    EXPECT_EQ(tcsetattr(terminal_, TCSANOW, &settings), 0);
+  }
   EXPECT_EQ(tcgetattr(terminal_, &settings_at_start_), 0);
 
   int channel[2];

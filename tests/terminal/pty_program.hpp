@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ struct pty_options {
   std::vector<std::string> environment;
   // Standard output to a file instead of the terminal, as `program > file`.
   bool output_to_file = false;
+  // Special characters of the terminal set before the start, as
+  // `stty intr ^X` sets {VINTR, 24}.
+  std::vector<std::pair<int, cc_t>> characters = {};
 };
 
 // How a run ended: its exit status, or the signal that ended it.
