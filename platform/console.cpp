@@ -78,6 +78,11 @@ void console::pause() {
   devices_.input->pause();
 }
 
+void console::write(std::string_view text) {
+  devices_.input->before_output();
+  output().write(text);
+}
+
 void console::write_error(std::string_view text) {
   output().flush();
   write_all(STDERR_FILENO, text);

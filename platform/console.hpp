@@ -40,6 +40,9 @@ class console {
   int read_key();
   bool input_ended() const { return input_ended_; }
 
+  // Writes the program's text to the output.
+  void write(std::string_view text);
+
   // Writes to the error output, after the pending console output.
   void write_error(std::string_view text);
 

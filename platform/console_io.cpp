@@ -14,7 +14,7 @@ namespace {
 
 detail::console& the_console() { return detail::console::instance(); }
 
-void write(std::string_view text) { the_console().output().write(text); }
+void write(std::string_view text) { the_console().write(text); }
 
 }  // namespace
 

@@ -23,6 +23,9 @@ class input_device {
   // The program pauses: a key typed now waits for a later read, except
   // those that interrupt or stop the program where the input has such keys.
   virtual void pause() {}
+  // The program writes between reads: a terminal that a job-control shell
+  // handed back to it without a signal is held again.
+  virtual void before_output() {}
 };
 
 // A pipe or a file: a line read takes the bytes up to and including the next
@@ -35,7 +38,9 @@ std::unique_ptr<input_device> make_stream_input(int fd);
 // terminal's own key strings and the common forms; a line read takes a line
 // typed with the console's line editor, drawn on `echo`. Ctrl-C, Ctrl-Z and
 // Ctrl-\ are keys until the first line read or pause and from every key
-// read on, and interrupt, stop and quit from every line read or pause on.
+// read on; from every line read or pause on, the terminal's own interrupt,
+// suspend and quit characters interrupt, stop and quit, those typed ahead
+// included.
 std::unique_ptr<input_device> make_terminal_input(int fd, const terminfo_strings& key_strings,
                                                   terminal_screen& echo);
 

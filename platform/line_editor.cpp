@@ -25,12 +25,9 @@ namespace dos::detail {
 
 namespace {
 
-constexpr unsigned char ctrl_c = 3;
 constexpr unsigned char ctrl_d = 4;
 constexpr unsigned char backspace = 8;
 constexpr unsigned char ctrl_u = 21;
-constexpr unsigned char ctrl_z = 26;
-constexpr unsigned char ctrl_backslash = 28;
 
 bool is_stored(unsigned char code) { return code >= 32 && code != 127; }
 
@@ -45,9 +42,6 @@ line_event line_editor::take(pc_key key, std::string& screen) {
     case '\r':
     case '\n': finish(screen); return line_event::finished;
     case ctrl_d: return line_.empty() ? line_event::input_ended : line_event::editing;
-    case ctrl_c: return line_event::interrupt;
-    case ctrl_z: return line_event::suspend;
-    case ctrl_backslash: return line_event::quit;
     case backspace: erase_last(screen); break;
     case ctrl_u: erase_all(screen); break;
     default:

@@ -11,8 +11,8 @@
 namespace dos::detail {
 
 // What a key did: the line goes on, is complete, or the key asks for the end
-// of input or for a signal.
-enum class line_event { editing, finished, input_ended, interrupt, suspend, quit };
+// of input.
+enum class line_event { editing, finished, input_ended };
 
 // One line typed at the cursor; an editor serves one line.
 class line_editor {

@@ -26,6 +26,7 @@ class terminal_input final : public input_device {
     for (;;) {
       const auto key = keys_.next();
       if (!key) return take_line(editor, line, false);
+      if (raised_as_signal(*key)) continue;
       screen.clear();
       const line_event event = editor.take(*key, screen);
       echo_.draw(screen, editor.column());
@@ -36,8 +37,6 @@ class terminal_input final : public input_device {
           return take_line(editor, line, true);
         case line_event::input_ended:
           return false;
-        default:
-          signal_from_key(event);
       }
     }
   }
@@ -54,6 +53,8 @@ class terminal_input final : public input_device {
 
   void pause() override { session_.set_control_keys(control_keys::as_signals); }
 
+  void before_output() override { session_.hold(); }
+
  private:
   // The line typed, with its "\n" when Enter ended it; false when the
   // terminal went away before any character.
@@ -63,11 +64,12 @@ class terminal_input final : public input_device {
     return !line.empty();
   }
 
-  // A control key typed while they were keys, taken by the line editor:
-  // it does there what the terminal would have done with it.
-  void signal_from_key(line_event event) const {
-    if (!session_.keys_signalled_when_found()) return;
-    raise(event == line_event::interrupt ? SIGINT : event == line_event::suspend ? SIGTSTP : SIGQUIT);
+  // A control key typed while they were keys, taken by a line read: it does
+  // there what the terminal would have done with it.
+  bool raised_as_signal(pc_key key) const {
+    const int signal = key.extended ? 0 : session_.signal_typed_as(key.code);
+    if (signal != 0) raise(signal);
+    return signal != 0;
   }
 
   terminal_session session_;

@@ -13,9 +13,11 @@ namespace dos::detail {
 // whenever a signal ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT and
 // the faults SIGSEGV, SIGBUS, SIGFPE and SIGABRT), which then ends it as it
 // would have; a stop (SIGTSTP, SIGTTIN, SIGTTOU) puts them back first, and
-// SIGCONT takes the session's mode again. A signal whose action was not the
-// default when the session began is left alone. One session at a time in a
-// process: the signal handlers find it.
+// SIGCONT takes the session's mode again. The session sets the terminal only
+// while its process is in the terminal's foreground: a signal that ends the
+// process in the background, or while it is stopped, ends it at once. A
+// signal whose action was not the default when the session began is left
+// alone. One session at a time in a process: the signal handlers find it.
 class terminal_session {
  public:
   explicit terminal_session(int fd);
@@ -23,19 +25,28 @@ class terminal_session {
   terminal_session(const terminal_session&) = delete;
   terminal_session& operator=(const terminal_session&) = delete;
 
-  // Whether Ctrl-C, Ctrl-Z and Ctrl-\ reach the program as keys (3, 26 and
-  // 28) or make the terminal send their signals, where it had them on. The
-  // session begins with keys, so that none typed before the first key read
-  // ends the program.
+  // Whether every key reaches the program, Ctrl-C, Ctrl-Z and Ctrl-\ as 3,
+  // 26 and 28, or the terminal's interrupt, suspend and quit characters make
+  // it send their signals, where it had them on. The session begins with
+  // keys, so that none typed before the first key read ends the program.
+  // Each call also takes the terminal again where the session's mode is no
+  // longer on it in the foreground.
   enum class control_keys { as_keys, as_signals };
   void set_control_keys(control_keys mode);
+
+  // Takes the terminal again where the session's mode is not on it while the
+  // process is in the foreground: a shell that hands the terminal to a job
+  // running in the background (bg, then fg) sends no signal.
+  void hold();
 
   // How often the program has been continued (SIGCONT) since the session
   // began: after a stop the screen may show what others drew meanwhile.
   int continuations() const;
 
-  // Whether the terminal, as found, made signals of those keys.
-  bool keys_signalled_when_found() const;
+  // The signal that the terminal, as found, sends for the character `code`:
+  // SIGINT, SIGTSTP or SIGQUIT for its interrupt, suspend and quit
+  // characters, where it made signals of them; 0 for every other character.
+  int signal_typed_as(unsigned char code) const;
 };
 
 }  // namespace dos::detail

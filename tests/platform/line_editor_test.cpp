@@ -10,7 +10,7 @@
 namespace dos::detail {
 
 std::ostream& operator<<(std::ostream& out, line_event event) {
-  constexpr const char* names[] = {"editing", "finished", "input_ended", "interrupt", "suspend", "quit"};
+  constexpr const char* names[] = {"editing", "finished", "input_ended"};
   return out << names[static_cast<int>(event)];
 }
 
@@ -249,19 +249,10 @@ TEST(LineEditor, CtrlDEndsTheInputOnlyOnAnEmptyLine) {
   });
 }
 
-TEST(LineEditor, SignalKeysKeepTheLineAndEditingGoesOn) {
-  expect_edits({
-      {"Ctrl-C, Ctrl-Z and Ctrl-\\ between characters", 2, 10, "a\x03" "b\x1a" "c\x1c" "d", {"..abcd"}, 0, 6, "abcd",
-       {line_event::interrupt, line_event::suspend, line_event::quit}},
-      {"on an empty line", 2, 10, "\x03", {".."}, 0, 2, "", {line_event::interrupt}},
-      {"with the cursor pending", 7, 10, "abc\x1a" "d", {".......abc", "d"}, 1, 1, "abcd", {line_event::suspend}},
-  });
-}
-
 TEST(LineEditor, OtherControlCodesAreIgnored) {
   std::string keys = "a";
   for (int code = 0; code < 32; ++code)
-    if (std::string_view("\x03\x04\b\n\r\x15\x1a\x1c").find(static_cast<char>(code)) == std::string_view::npos)
+    if (std::string_view("\x04\b\n\r\x15").find(static_cast<char>(code)) == std::string_view::npos)
       keys += static_cast<char>(code);
   keys += "\x7f" "b";
   expect_edits({{"every other code below 32, and 127", 2, 10, keys, {"..ab"}, 0, 4, "ab"}});

@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,7 +69,6 @@ TEST(TerminalSession, HoldsTheTerminalUntilItEnds) {
     expect_session_mode(terminal.settings(), found, true);
     session.set_control_keys(control_keys::as_keys);
     expect_session_mode(terminal.settings(), found, false);
-    EXPECT_TRUE(session.keys_signalled_when_found());
   }
   EXPECT_TRUE(same_settings(terminal.settings(), found));
 }
@@ -77,7 +80,39 @@ TEST(TerminalSession, ATerminalFoundWithoutSignalsGetsNone) {
   ASSERT_EQ(tcsetattr(terminal.terminal_side(), TCSANOW, &found), 0);
   terminal_session session(terminal.terminal_side());
   expect_session_mode(terminal.settings(), found, false);
-  EXPECT_FALSE(session.keys_signalled_when_found());
+  session.set_control_keys(control_keys::as_signals);
+  expect_session_mode(terminal.settings(), found, false);
+}
+
+// The characters that a line read raises as signals when they were typed
+// while the control keys were keys.
+TEST(TerminalSession, TheTerminalsOwnSignalCharactersAreTheSignalsTyped) {
+  constexpr cc_t ctrl_x = 24;
+  const struct {
+    const char* terminal;
+    void (*set_up)(termios&);
+    std::vector<std::pair<unsigned char, int>> signals_typed;
+  } cases[] = {
+      {"as the kernel sets it up", [](termios&) {},
+       {{3, SIGINT}, {26, SIGTSTP}, {28, SIGQUIT}, {24, 0}, {0, 0}, {'a', 0}}},
+      {"with the interrupt character Ctrl-X", [](termios& t) { t.c_cc[VINTR] = ctrl_x; },
+       {{24, SIGINT}, {3, 0}, {26, SIGTSTP}}},
+      {"with the suspend character disabled", [](termios& t) { t.c_cc[VSUSP] = _POSIX_VDISABLE; },
+       {{26, 0}, {_POSIX_VDISABLE, 0}, {3, SIGINT}}},
+      {"with quit and interrupt swapped", [](termios& t) { std::swap(t.c_cc[VINTR], t.c_cc[VQUIT]); },
+       {{3, SIGQUIT}, {28, SIGINT}}},
+      {"without signals", [](termios& t) { t.c_lflag &= ~ISIG; }, {{3, 0}, {26, 0}, {28, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    pseudo_terminal terminal;
+    auto found = terminal.settings();
+    c.set_up(found);
+    ASSERT_EQ(tcsetattr(terminal.terminal_side(), TCSANOW, &found), 0);
+    terminal_session session(terminal.terminal_side());
+    session.set_control_keys(control_keys::as_keys);
+    for (const auto& [code, signal] : c.signals_typed) EXPECT_EQ(session.signal_typed_as(code), signal) << int{code};
+  }
 }
 
 TEST(TerminalSession, ExitGivesTheSettingsBack) {
@@ -131,13 +166,15 @@ namespace {
 enum stop_report : int {
   stopped_with_settings_found = 1,
   continued_in_session_mode = 2,
+  continuation_counted = 4,
 };
 
 // The process raises SIGTSTP in a session on `terminal`, as the foreground
 // job of a shell: it runs in a process group of its own, whose parent, the
 // session's leader, stands for the shell. The shell records the settings
-// while the job is stopped, then continues it in the foreground. Returns
-// the reports, or -1 where the arrangement itself failed.
+// while the job is stopped, then continues it in the foreground; the job
+// tells what it finds then. Returns the reports, or -1 where the arrangement
+// itself failed.
 int stop_and_continue(const std::string& terminal_name, const termios& found) {
   setsid();
   const int shell_terminal = open(terminal_name.c_str(), O_RDWR);  // becomes the controlling terminal
@@ -155,8 +192,10 @@ int stop_and_continue(const std::string& terminal_name, const termios& found) {
       raise(SIGTSTP);
       termios settings{};
       tcgetattr(shell_terminal, &settings);
-      const char held = !(settings.c_lflag & (ICANON | ECHO)) ? 1 : 0;
-      [[maybe_unused]] const auto written = write(to_shell[1], &held, 1);
+      char seen = 0;
+      if (!(settings.c_lflag & (ICANON | ECHO))) seen |= continued_in_session_mode;
+      if (session.continuations() == 1) seen |= continuation_counted;
+      [[maybe_unused]] const auto written = write(to_shell[1], &seen, 1);
     }
     _exit(0);
   }
@@ -169,8 +208,8 @@ int stop_and_continue(const std::string& terminal_name, const termios& found) {
   if (same_settings(stopped, found)) reports |= stopped_with_settings_found;
   tcsetpgrp(shell_terminal, job);
   kill(job, SIGCONT);
-  char held = 0;
-  if (read(to_shell[0], &held, 1) == 1 && held) reports |= continued_in_session_mode;
+  char seen = 0;
+  if (read(to_shell[0], &seen, 1) == 1) reports |= seen;
   waitpid(job, &status, 0);
   return reports;
 }
@@ -183,6 +222,46 @@ TEST(TerminalSession, AStopGivesTheSettingsBackAndTheContinuationTakesThemAgain)
   const std::string name = ttyname(terminal.terminal_side());
   const int status = status_of_child([&] { _exit(stop_and_continue(name, found)); });
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), stopped_with_settings_found | continued_in_session_mode);
+  EXPECT_EQ(WEXITSTATUS(status), stopped_with_settings_found | continued_in_session_mode | continuation_counted);
+  EXPECT_TRUE(same_settings(terminal.settings(), found));
+}
+
+namespace {
+
+// Starts and ends sessions on `terminal_name`, its controlling terminal, in
+// the foreground, and exits with 1 as soon as one leaves other settings than
+// `found`, with 0 after `sessions` sessions.
+[[noreturn]] void end_sessions(const std::string& terminal_name, const termios& found, int sessions) {
+  setsid();
+  const int terminal = open(terminal_name.c_str(), O_RDWR);
+  for (int i = 0; i < sessions; ++i) {
+    {
+      terminal_session session(terminal);
+      session.set_control_keys(control_keys::as_signals);
+    }
+    termios now{};
+    if (tcgetattr(terminal, &now) != 0 || !same_settings(now, found)) _exit(1);
+  }
+  _exit(0);
+}
+
+}  // namespace
+
+// A SIGCONT that comes while a session ends must not put its mode back on
+// the terminal after the end.
+TEST(TerminalSession, AContinuationAsTheSessionEndsLeavesTheSettingsFound) {
+  pseudo_terminal terminal;
+  const auto found = terminal.settings();
+  const std::string name = ttyname(terminal.terminal_side());
+  const pid_t child = fork();
+  if (child == 0) end_sessions(name, found, 5000);
+  int status = 0;
+  // Paced, so that the child gets on between the continuations.
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    kill(child, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::microseconds(10));
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a session left its mode on the terminal";
   EXPECT_TRUE(same_settings(terminal.settings(), found));
 }

@@ -6,6 +6,8 @@
 #include <signal.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pty_program.hpp"
 
@@ -123,5 +125,85 @@ TEST(PtyJobControl, AnEndingSignalDuringAKeyReadRestoresTheTerminal) {
     ASSERT_TRUE(keycount.reads_keys());
     keycount.send_signal(signal);
     EXPECT_TRUE(keycount.ended_as(ended_by(signal)));
+  }
+}
+
+namespace {
+
+// goldenseq at work on 50 terms, which take minutes, stopped by Ctrl-Z after
+// its first terms.
+testing::AssertionResult stopped_during_the_work(pty_program& goldenseq) {
+  auto stopped = goldenseq.answers({{" enter number \r\n", 1, "50\r"}, {"1 1 2", 1, "\x1a"}});
+  if (stopped) stopped = goldenseq.stopped();
+  if (stopped) stopped = goldenseq.settings_as_found();
+  return stopped;
+}
+
+}  // namespace
+
+// The terminal is the shell's then: the program ends without touching it.
+TEST(PtyJobControl, AnEndingSignalToAStoppedOrBackgroundJobEndsIt) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    for (const bool in_background : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + (in_background ? ", in the background" : ", stopped"));
+      pty_program goldenseq("goldenseq");
+      ASSERT_TRUE(stopped_during_the_work(goldenseq));
+      if (in_background) {
+        ASSERT_TRUE(goldenseq.continued_in_background());
+        goldenseq.send_signal(signal);
+      } else {
+        // As bash's kill does to a stopped job.
+        goldenseq.send_signal(signal);
+        goldenseq.send_signal(SIGCONT);
+      }
+      EXPECT_TRUE(goldenseq.ended_as(ended_by(signal)));
+    }
+  }
+}
+
+// bash's fg sends no SIGCONT to a job already running: the program finds the
+// terminal in its line mode and takes it again while it works.
+TEST(PtyJobControl, BgThenFgDuringTheWorkTakesTheTerminalAgain) {
+  pty_program goldenseq("goldenseq");
+  ASSERT_TRUE(stopped_during_the_work(goldenseq));
+  ASSERT_TRUE(goldenseq.continued_in_background());
+  ASSERT_TRUE(goldenseq.brought_to_foreground());
+  ASSERT_TRUE(goldenseq.holds_terminal());
+  goldenseq.type("xyz\x03");
+  EXPECT_TRUE(goldenseq.ended_as(ended_by(SIGINT)));
+  EXPECT_EQ(goldenseq.output().find("xyz"), std::string::npos) << visible(goldenseq.output());
+}
+
+// The terminal's own interrupt, suspend and quit characters, set before the
+// start, act when a line read takes them after a key read; Ctrl-C, Ctrl-Z
+// and Ctrl-\ do not where they are not those characters.
+TEST(PtyJobControl, ASignalKeyTypedDuringAKeyReadIsTheTerminalsOwnCharacter) {
+  constexpr cc_t ctrl_x = 24;
+  const struct {
+    const char* terminal;
+    std::vector<std::pair<int, cc_t>> characters;
+    std::string typed_ahead;
+    bool interrupts;
+  } cases[] = {
+      {"interrupt Ctrl-X, Ctrl-X typed", {{VINTR, ctrl_x}}, "\x18", true},
+      {"interrupt Ctrl-X, Ctrl-C typed", {{VINTR, ctrl_x}}, "\x03", false},
+      {"suspend disabled, Ctrl-Z typed", {{VSUSP, _POSIX_VDISABLE}}, "\x1a", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.terminal);
+    terminal_testing::pty_options options;
+    options.characters = c.characters;
+    pty_program calcloop("calcloop", options);
+    ASSERT_TRUE(reaches_operator_read(calcloop));
+    calcloop.type("+" + c.typed_ahead);
+    if (c.interrupts) {
+      EXPECT_TRUE(calcloop.ended_as(ended_by(SIGINT)));
+      continue;
+    }
+    ASSERT_TRUE(calcloop.answers({{"enter    a\r\n", 2, "7\r"}, {"enter    b\r\n", 2, "8\r"}, {operator_prompt, 2, "q"}}));
+    EXPECT_TRUE(calcloop.ended_as(exit_status(0)));
+    EXPECT_EQ(visible(calcloop.output_after_clear()),
+              visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt +
+                      "a+b=3\r\nenter    a\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
   }
 }

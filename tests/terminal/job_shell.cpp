@@ -1,6 +1,7 @@
 #include "job_shell.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
@@ -8,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <initializer_list>
 
 // Everything below runs in the forked shell or in the job: only
@@ -56,30 +56,52 @@ void prepare_job_signals() {
 
 void report(int value) { send(shell_channel, &value, sizeof value, MSG_NOSIGNAL); }
 
-// After a stop: fg when the test asks for it, or the end of the job when the
-// test has gone.
-void after_stop(pid_t job, int terminal) {
-  tcsetpgrp(terminal, getpgrp());
-  char command = 0;
-  if (read(shell_channel, &command, 1) != 1 || command != resume_command) {
-    kill(-job, SIGKILL);
-    return;
+// What the shell knows of its job.
+struct job_state {
+  pid_t process;
+  bool stopped = false;
+  bool ended = false;
+};
+
+// Reports each change of the job's state that has come; after a stop the
+// shell takes the terminal back.
+void take_changes(job_state& job, int terminal) {
+  int status = 0;
+  while (!job.ended && waitpid(job.process, &status, WNOHANG | WUNTRACED | WCONTINUED) == job.process) {
+    report(status);
+    job.stopped = WIFSTOPPED(status);
+    job.ended = WIFEXITED(status) || WIFSIGNALED(status);
+    if (job.stopped) tcsetpgrp(terminal, getpgrp());
   }
-  tcsetpgrp(terminal, job);
-  kill(-job, SIGCONT);
 }
 
-// Reports every change of the job's state until it ends.
-void follow(pid_t job, int terminal) {
+void carry_out(char command, const job_state& job, int terminal) {
+  if (command == foreground_command) tcsetpgrp(terminal, job.process);
+  if (command == background_command || (command == foreground_command && job.stopped)) kill(-job.process, SIGCONT);
+}
+
+extern "C" void note_child(int) {}
+
+// Follows the job until it ends, carrying out the test's commands meanwhile;
+// kills it when the test has gone. SIGCHLD is let through only while the
+// shell waits, so that no change of the job's state goes unnoticed.
+void follow(job_state& job, int terminal) {
+  sigset_t waiting{};
+  sigprocmask(SIG_BLOCK, nullptr, &waiting);
+  sigdelset(&waiting, SIGCHLD);
+  pollfd commands{shell_channel, POLLIN, 0};
   for (;;) {
-    int status = 0;
-    if (waitpid(job, &status, WUNTRACED | WCONTINUED) < 0) {
-      if (errno == EINTR) continue;
-      return;
+    take_changes(job, terminal);
+    if (job.ended) break;
+    if (ppoll(&commands, 1, nullptr, &waiting) != 1) continue;
+    char command = 0;
+    if (read(shell_channel, &command, 1) == 1) {
+      carry_out(command, job, terminal);
+      continue;
     }
-    report(status);
-    if (WIFSTOPPED(status)) after_stop(job, terminal);
-    if (WIFEXITED(status) || WIFSIGNALED(status)) break;
+    kill(-job.process, SIGKILL);
+    waitpid(job.process, nullptr, 0);
+    break;
   }
   tcsetpgrp(terminal, getpgrp());
   write(terminal, end_of_job.data(), end_of_job.size());
@@ -112,13 +134,19 @@ void keep_only(int channel, int output) {
   // As an interactive shell: the terminal's signal keys are for the job, and
   // the shell gives the terminal away and takes it back from the background.
   for (const int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU}) set_action(signal, SIG_IGN);
+  sigset_t child_signal{};
+  sigemptyset(&child_signal);
+  sigaddset(&child_signal, SIGCHLD);
+  sigprocmask(SIG_BLOCK, &child_signal, nullptr);
+  set_action(SIGCHLD, note_child);
   const pid_t child = fork();
   if (child < 0) _exit(1);
   if (child == 0) run_job(job, terminal, output);
   setpgid(child, child);
   tcsetpgrp(terminal, child);
   report(child);
-  follow(child, terminal);
+  job_state state{child};
+  follow(state, terminal);
   char rest = 0;
   while (read(shell_channel, &rest, 1) > 0) {
   }

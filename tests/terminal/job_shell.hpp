@@ -21,9 +21,12 @@ struct job {
   int output = -1;  // a file for standard output, or -1 for the terminal
 };
 
-// What the test sends the shell while the job is stopped: `fg`, which gives
-// the job the terminal again and continues it.
-constexpr char resume_command = 'f';
+// What the test sends the shell. `fg` gives the job the terminal and
+// continues it where it is stopped; to a job running in the background it
+// sends no SIGCONT, as bash does. `bg` continues the stopped job in the
+// background, the terminal kept by the shell.
+constexpr char foreground_command = 'f';
+constexpr char background_command = 'b';
 
 // What the shell writes to the terminal once the job has ended, as a shell
 // writes its prompt: once it has come, everything the job wrote has come.
@@ -31,9 +34,10 @@ constexpr std::string_view end_of_job = "[job ended]";
 
 // Forks the shell and returns its process. Over `channel` the shell first
 // writes the job's process (an int), then each status that waitpid gives for
-// it (stopped, continued, ended). On a stop it takes the terminal back and
-// waits for resume_command. It ends once the job has ended and the test has
-// closed its end of the channel; a job still stopped then is killed.
+// it (stopped, continued, ended). On a stop it takes the terminal back; it
+// carries out each command as it comes. It ends once the job has ended and
+// the test has closed its end of the channel; a job still there when the
+// test closes it is killed.
 pid_t start_job_shell(const job& job, int channel);
 
 }  // namespace terminal_testing

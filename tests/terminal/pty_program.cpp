@@ -108,6 +108,11 @@ pty_program::pty_program(const std::string& name, const pty_options& options) {
   const winsize size{screen_rows, screen_columns, 0, 0};
   ioctl(controller_, TIOCSWINSZ, &size);
   terminal_ = open(ptsname(controller_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (!options.characters.empty()) {
+    termios settings = this->settings();
+    for (const auto& [index, character] : options.characters) settings.c_cc[index] = character;
+    EXPECT_EQ(tcsetattr(terminal_, TCSANOW, &settings), 0);
+  }
   EXPECT_EQ(tcgetattr(terminal_, &settings_at_start_), 0);
 
   int channel[2];
@@ -249,7 +254,7 @@ testing::AssertionResult pty_program::settings_become(tcflag_t off_flags) const 
                                      << off_flags;
 }
 
-testing::AssertionResult pty_program::holds_terminal() const { return settings_become(ICANON); }
+testing::AssertionResult pty_program::holds_terminal() const { return settings_become(ICANON | ECHO); }
 
 testing::AssertionResult pty_program::reads_keys() const { return settings_become(ICANON | ISIG); }
 
@@ -286,10 +291,20 @@ testing::AssertionResult pty_program::stopped() {
   return testing::AssertionFailure() << "the program has not stopped";
 }
 
-testing::AssertionResult pty_program::resumed() {
-  EXPECT_EQ(write(channel_, &resume_command, 1), 1);
+testing::AssertionResult pty_program::continued_by(char command) {
+  EXPECT_EQ(write(channel_, &command, 1), 1);
   if (report_comes(has_continued)) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "the program was not continued";
+}
+
+testing::AssertionResult pty_program::resumed() { return continued_by(foreground_command); }
+
+testing::AssertionResult pty_program::continued_in_background() { return continued_by(background_command); }
+
+testing::AssertionResult pty_program::brought_to_foreground() {
+  EXPECT_EQ(write(channel_, &foreground_command, 1), 1);
+  if (eventually([&] { return tcgetpgrp(controller_) == program_; })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the shell did not hand the program the terminal";
 }
 
 testing::AssertionResult pty_program::ended_as(run_end expected) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ struct pty_options {
   std::vector<std::string> environment;
   // Standard output to a file instead of the terminal, as `program > file`.
   bool output_to_file = false;
+  // Special characters of the terminal set before the start, as
+  // `stty intr ^X` sets {VINTR, 24}.
+  std::vector<std::pair<int, cc_t>> characters = {};
 };
 
 // How a run ended: its exit status, or the signal that ended it.
@@ -96,7 +100,7 @@ class pty_program {
   // Checks that the terminal's settings are those found at the start.
   testing::AssertionResult settings_as_found() const;
   // Waits until the program holds the terminal: its line editing (ICANON)
-  // off.
+  // and its echo off.
   testing::AssertionResult holds_terminal() const;
   // Waits until its signal keys (ISIG) are off as well, as during a key read.
   testing::AssertionResult reads_keys() const;
@@ -109,6 +113,13 @@ class pty_program {
   // fg: gives the program the terminal again, continues it and waits until
   // it runs.
   testing::AssertionResult resumed();
+  // bg: continues the stopped program in the background, the terminal kept
+  // by the shell, and waits until it runs.
+  testing::AssertionResult continued_in_background();
+  // fg of the program running in the background: the shell hands it the
+  // terminal without a SIGCONT, as bash does; waits until the program's
+  // process group is the terminal's foreground.
+  testing::AssertionResult brought_to_foreground();
   // Waits for the end and checks that the program ended as `expected` and
   // left the terminal's settings as it found them.
   testing::AssertionResult ended_as(run_end expected);
@@ -123,6 +134,8 @@ class pty_program {
   void start_shell(const std::string& path, const pty_options& options, int channel);
   void collect_output(std::stop_token stop);
   testing::AssertionResult settings_become(tcflag_t off_flags) const;
+  // Sends the shell `command` and waits until the program has been continued.
+  testing::AssertionResult continued_by(char command);
   // Reads the shell's reports until one satisfies `wanted`; false when none
   // comes in time.
   bool report_comes(bool (*wanted)(int status));
