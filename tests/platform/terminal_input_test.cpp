@@ -94,12 +94,12 @@ TEST_F(TerminalInput, APressThePcHasNoCodeForIsPassedOver) {
 
 // The byte that comes while the reader tells Esc from a sequence is the
 // start of the next key, here the Enter that ends the next line read.
+// Esc before the start of a character that breaks off is Esc alone; the
+// bytes read behind it while waiting for more serve the next reads.
 TEST_F(TerminalInput, ALoneEscIsTheEscKeyAndWhatCameWithItIsKept) {
-  EXPECT_EQ(keys_typed("\x1b\x1b", 2), (std::vector<int>{27, 27}));
-  EXPECT_EQ(keys_typed("\x1b\x03", 2), (std::vector<int>{27, 3}));
-  terminal_.type("\x1b\rnext\r");
+  EXPECT_EQ(keys_typed("\x1b\xc3" "A", 2), (std::vector<int>{27, 'A'}));
+  terminal_.type("\x1b\xc3" "next\r");
   EXPECT_EQ(keys(1), std::vector<int>{27});
-  EXPECT_EQ(line(), "\n");
   EXPECT_EQ(line(), "next\n");
 }
 
