@@ -265,7 +265,9 @@ testing::AssertionResult tmux_terminal::arrived_before(std::string_view bytes, c
 pid_t tmux_terminal::program_pid() {
   const pid_t shell = std::stoi(pane_value("#{pane_pid}"));
   pid_t child = 0;
-  eventually([&] { return (child = child_of(shell)) != 0; });
+  if (!eventually([&] { return (child = child_of(shell)) != 0; })) {
+    ADD_FAILURE() << "the shell has not started the program";
+  }
   return child;
 }
 

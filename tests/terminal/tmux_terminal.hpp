@@ -91,7 +91,7 @@ class tmux_terminal {
   // step expects; stops at the first step whose screen does not come.
   testing::AssertionResult shows_after_each(const std::vector<key_step>& steps);
 
-  // The process of the program, once it runs.
+  // The process of the program, once it runs; a failure when none comes.
   pid_t program_pid();
   // Waits for the program's end and checks that it ended with `status` (the
   // exit status, or 128 plus the signal that ended it), left the terminal's
