@@ -33,7 +33,9 @@ constexpr std::string_view end_of_job = "[job ended]";
 // writes the job's process (an int), then each status that waitpid gives for
 // it (stopped, continued, ended). On a stop it takes the terminal back and
 // waits for resume_command. It ends once the job has ended and the test has
-// closed its end of the channel; a job still stopped then is killed.
+// closed its end of the channel; a job still stopped then is killed. When
+// the test's process ends, however it ends, the terminal hangs up, which
+// ends a running job (SIGHUP), and the channel closes, which ends the shell.
 pid_t start_job_shell(const job& job, int channel);
 
 }  // namespace terminal_testing
