@@ -256,7 +256,10 @@ testing::AssertionResult tmux_terminal::arrived_before(std::string_view bytes, c
     return all_wait || written;
   });
   if (fd >= 0) close(fd);
-  if (written) return testing::AssertionFailure() << visible(std::string(bytes)) << " came after " << text;
+  if (written) {
+    return testing::AssertionFailure() << visible(std::string(bytes)) << " came after the screen showed \"" << text
+                                       << "\"";
+  }
   if (waiting == static_cast<int>(bytes.size())) return testing::AssertionSuccess();
   return testing::AssertionFailure() << waiting << " bytes wait on the terminal instead of "
                                      << visible(std::string(bytes));
