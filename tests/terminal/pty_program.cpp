@@ -60,7 +60,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// The time left until the test's waits give up, as poll takes it.
+// The time, as poll takes it, until a wait that begins now gives up.
 int milliseconds_left() {
   const auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(wait_deadline() - std::chrono::steady_clock::now());

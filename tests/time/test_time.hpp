@@ -18,15 +18,16 @@ constexpr Duration scaled(Duration limit) {
 // When the test's process started.
 inline const std::chrono::steady_clock::time_point test_start = std::chrono::steady_clock::now();
 
-// The time by which every wait of the test gives up: four fifths of its
-// limit after its start. A wait that is never met then fails with what it
-// waited for, and what the test started has the rest of the time to end,
-// before CTest would kill the test without a word. Run without CTest, a
-// test gives its waits twenty seconds, scaled.
+// The time by which a wait that begins now gives up. Under CTest every wait
+// of the test gives up four fifths of the test's limit after its start: a
+// wait that is never met then fails with what it waited for, and what the
+// test started has the rest of the time to end, before CTest would kill the
+// test without a word. Run by hand, a wait gives up after ten seconds,
+// scaled.
 inline std::chrono::steady_clock::time_point wait_deadline() {
   const char* limit = std::getenv("TEST_TIME_LIMIT");
-  const auto seconds = limit ? std::chrono::seconds(std::atoi(limit)) : scaled(std::chrono::seconds(20));
-  return test_start + seconds * 4 / 5;
+  if (!limit) return std::chrono::steady_clock::now() + scaled(std::chrono::seconds(10));
+  return test_start + std::chrono::seconds(std::atoi(limit)) * 4 / 5;
 }
 
 }  // namespace testing_support
