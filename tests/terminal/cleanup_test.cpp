@@ -58,12 +58,15 @@ void report(int channel, const traces& started) { write(channel, &started, sizeo
     started.processes[0] = terminal.program_pid();
     // tmux tells the programs of its panes where its server is:
     // TMUX=<socket>,<server's process>,<session>.
-    const std::string environment = file_text("/proc/" + std::to_string(started.processes[0]) + "/environ");
-    const auto socket = environment.find("TMUX=") + 5;
-    const auto server = environment.find(',', socket) + 1;
-    started.processes[1] = std::stoi(environment.substr(server));
-    const std::string directory = std::filesystem::path(environment.substr(socket, server - 1 - socket)).parent_path();
-    directory.copy(started.directory, sizeof started.directory - 1);
+    std::istringstream environment(file_text("/proc/" + std::to_string(started.processes[0]) + "/environ"));
+    for (std::string variable; std::getline(environment, variable, '\0');) {
+      if (!variable.starts_with("TMUX=")) continue;
+      std::istringstream value(variable.substr(5));
+      std::string socket;
+      std::getline(value, socket, ',');
+      value >> started.processes[1];
+      std::filesystem::path(socket).parent_path().string().copy(started.directory, sizeof started.directory - 1);
+    }
   }
   report(channel, started);
   for (;;) pause();
