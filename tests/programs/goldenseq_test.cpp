@@ -1,9 +1,6 @@
-#include <chrono>
-#include <cstdint>
-#include <sstream>
-#include <utility>
-#include <vector>
+#include <string>
 
+#include "goldenseq_terms.hpp"
 #include "program_runner.hpp"
 
 namespace {
@@ -13,13 +10,6 @@ const std::string refused = prompt + "  error\n";
 
 std::string accepted(const std::string& count, const std::string& terms) {
   return prompt + "\n tedad jomalat shoma " + count + "\n" + terms;
-}
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream stream(line);
-  std::vector<std::string> result;
-  for (std::string word; stream >> word;) result.push_back(word);
-  return result;
 }
 
 }  // namespace
@@ -44,22 +34,10 @@ TEST(Goldenseq, WritesTheFirstTermsOnOneLine) {
 
 TEST(Goldenseq, TermsFromTheThirtySeventhOnAreWrittenInScientificNotation) {
   // Every term costs its full double recursion: forty terms take some
-  // 536 million calls.
-  const auto run = testing_support::run_program("goldenseq", {"40\n", std::nullopt, std::chrono::seconds(60)});
+  // 536 million calls, about a second.
+  const auto run = testing_support::run_program("goldenseq", "40\n");
   ASSERT_FALSE(run.timed_out);
-  const std::string head = accepted("40", "");
-  ASSERT_EQ(run.output.substr(0, head.size()), head);
-  const auto terms = words(run.output.substr(head.size()));
-  ASSERT_EQ(terms.size(), 40u);
-  EXPECT_EQ(run.output.back(), '8') << "no line break behind the last term";
-
-  std::int64_t term = 1, next = 1;
-  for (std::size_t i = 0; i < 36; ++i) {
-    EXPECT_EQ(terms[i], std::to_string(term)) << "term " << i + 1;
-    term = std::exchange(next, term + next);
-  }
-  const char* beyond_full_digits[] = {"2.415782e+07", "3.908817e+07", "6.324599e+07", "1.023341e+08"};
-  for (std::size_t i = 36; i < 40; ++i) EXPECT_EQ(terms[i], beyond_full_digits[i - 36]) << "term " << i + 1;
+  EXPECT_EQ(run.output, accepted("40", testing_support::goldenseq_terms(40)));
 }
 
 TEST(Goldenseq, ACountOfZeroOrLessIsRefused) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "test_time.hpp"
+
 namespace testing_support {
 
 namespace {
@@ -149,7 +151,7 @@ run_result run_program(const std::string& program, const run_options& options) {
   close(error[1]);
 
   run_result result;
-  const auto deadline = std::chrono::steady_clock::now() + options.time_limit;
+  const auto deadline = std::chrono::steady_clock::now() + scaled(options.time_limit);
   result.timed_out =
       !pipe_exchange(input[1], output[0], error[0], options.input, options.output_limit, result).run(deadline);
   if (result.timed_out) kill(child, SIGKILL);

@@ -18,6 +18,7 @@ struct run_options {
   // When set, the program runs with its clock frozen at this many seconds
   // since 1970, through libfaketime.
   std::optional<std::int64_t> clock_second;
+  // Scaled under the sanitizers (test_time.hpp).
   std::chrono::milliseconds time_limit{10000};
   // Output beyond this many bytes is not read: the runner closes its end of
   // the pipe there, as a reader that stops early (head) does.
@@ -32,8 +33,8 @@ struct run_result {
   bool timed_out = false;
 };
 
-// Starts build/bin/<program>; a program still running at the time limit is
-// killed and reported as timed out.
+// Starts build/bin/<program>; a program still running at the time limit,
+// scaled, is killed and reported as timed out.
 run_result run_program(const std::string& program, const run_options& options);
 
 inline run_result run_program(const std::string& program, const std::string& input) {

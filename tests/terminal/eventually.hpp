@@ -5,15 +5,16 @@
 #include <functional>
 #include <thread>
 
+#include "test_time.hpp"
+
 namespace terminal_testing {
 
-// Enough for a loaded machine; a test that passes waits only as long as the
-// program takes.
-inline constexpr auto patience = std::chrono::seconds(10);
+using testing_support::wait_deadline;
 
-// Asks `done` again and again until it answers true or the patience runs out.
+// Asks `done` again and again until it answers true or the test's waits
+// give up; a test that passes waits only as long as its program takes.
 inline bool eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+  const auto deadline = wait_deadline();
   while (!done()) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));

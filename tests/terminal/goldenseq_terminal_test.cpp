@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.hpp"
+#include "goldenseq_terms.hpp"
 #include "tmux_terminal.hpp"
 
 using terminal_testing::program;
@@ -28,21 +28,17 @@ class TerminalGoldenseq : public testing::Test {
   std::optional<tmux_terminal> terminal_;
 };
 
-// The last line that goldenseq writes to a pipe for `terms`: the terms.
-std::string terms_row(const std::string& terms) {
-  const std::string output = testing_support::run_program("goldenseq", terms + "\nk").output;
-  return output.substr(output.rfind('\n') + 1);
-}
-
 }  // namespace
 
 // The keys typed while the terms are worked out are not drawn among them;
 // the final key read takes the first, and the second is left on the
 // terminal for whatever reads it next.
 TEST_F(TerminalGoldenseq, KeysTypedDuringTheWorkAreNotDrawn) {
+  const std::string terms = testing_support::goldenseq_terms(38);
   ASSERT_NO_FATAL_FAILURE(start_work("38"));
   terminal_->type("ab");
-  EXPECT_TRUE(terminal_->shows({" enter number", "38", "", " tedad jomalat shoma 38", terms_row("38")}));
+  EXPECT_TRUE(terminal_->arrived_before("ab", terms.substr(terms.rfind(' '))));
+  EXPECT_TRUE(terminal_->shows({" enter number", "38", "", " tedad jomalat shoma 38", terms}));
   EXPECT_TRUE(terminal_->ended_with('a', "b"));
 }
 

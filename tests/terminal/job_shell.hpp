@@ -37,7 +37,9 @@ constexpr std::string_view end_of_job = "[job ended]";
 // it (stopped, continued, ended). On a stop it takes the terminal back; it
 // carries out each command as it comes. It ends once the job has ended and
 // the test has closed its end of the channel; a job still there when the
-// test closes it is killed.
+// test closes it is killed. So when the test's process ends, however it
+// ends, the channel closes and the shell ends with its job (the terminal's
+// hang-up sends a running job SIGHUP as well).
 pid_t start_job_shell(const job& job, int channel);
 
 }  // namespace terminal_testing

@@ -92,6 +92,9 @@ TEST(PtyLineInput, BackspaceAndCtrlUEraseAcrossTheRightEdgeOfTheScreen) {
     pty_program lowline("lowline");
     ASSERT_TRUE(lowline.shows(enter_string));
     lowline.type(c.typed);
+    // The line drawn to its last row first, so that the screen after the
+    // erasers cannot be one on the way to it.
+    ASSERT_TRUE(lowline.shows(c.typed.substr((c.typed.size() - 1) / 80 * 80)));
     lowline.type(c.erasers, 1ms);
     EXPECT_TRUE(lowline.screen_shows(c.rows, c.column, 1));
     lowline.type("yz\r");

@@ -13,9 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "eventually.hpp"
 #include "job_shell.hpp"
@@ -60,6 +58,13 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings) {
   for (auto& text : strings) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
+}
+
+// The time, as poll takes it, until a wait that begins now gives up.
+int milliseconds_left() {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(wait_deadline() - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max(left.count(), std::chrono::milliseconds::rep{0}));
 }
 
 bool has_stopped(int status) { return WIFSTOPPED(status); }
@@ -123,27 +128,26 @@ pty_program::pty_program(const std::string& name, const pty_options& options) {
   reader_ = std::jthread([this](std::stop_token stop) { collect_output(stop); });
 
   pollfd report{channel_, POLLIN, 0};
-  const bool started = poll(&report, 1, static_cast<int>(std::chrono::milliseconds(patience).count())) == 1 &&
+  const bool started = poll(&report, 1, milliseconds_left()) == 1 &&
                        read(channel_, &program_, sizeof program_) == sizeof program_;
   EXPECT_TRUE(started) << "the shell did not start " << name;
 }
 
 void pty_program::start_shell(const std::string& path, const pty_options& options, int channel) {
-  int output = -1;
   if (options.output_to_file) {
-    output_path_ = std::filesystem::temp_directory_path() / "pty-output-XXXXXX";
-    output = mkostemp(output_path_.data(), O_CLOEXEC);
-    EXPECT_GE(output, 0);
+    // A file without a name, so that none is left behind however the test
+    // ends.
+    output_file_ = open(std::filesystem::temp_directory_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    EXPECT_GE(output_file_, 0);
   }
   std::vector<std::string> arguments{path};
   std::vector<std::string> environment = environment_for(options);
   const std::vector<char*> argument_pointers = pointers_to(arguments);
   const std::vector<char*> environment_pointers = pointers_to(environment);
   const job program{ptsname(controller_), path.c_str(), argument_pointers.data(), environment_pointers.data(),
-                    output};
+                    output_file_};
   shell_ = start_job_shell(program, channel);
   EXPECT_GT(shell_, 0);
-  if (output >= 0) close(output);
 }
 
 pty_program::~pty_program() {
@@ -155,7 +159,7 @@ pty_program::~pty_program() {
   if (reader_.joinable()) reader_.join();
   close(terminal_);
   close(controller_);
-  if (!output_path_.empty()) std::filesystem::remove(output_path_);
+  if (output_file_ >= 0) close(output_file_);
 }
 
 void pty_program::collect_output(std::stop_token stop) {
@@ -205,7 +209,7 @@ std::string pty_program::output_after_clear() const {
 
 testing::AssertionResult pty_program::shows(std::string_view text, std::size_t times) const {
   std::unique_lock lock(output_mutex_);
-  if (output_grew_.wait_for(lock, patience, [&] { return occurrences(output_, text) >= times; })) {
+  if (output_grew_.wait_until(lock, wait_deadline(), [&] { return occurrences(output_, text) >= times; })) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure() << "the terminal did not receive " << times << " times\n"
@@ -229,6 +233,19 @@ testing::AssertionResult pty_program::screen_shows(const std::vector<std::string
   failure << "with the cursor at " << column << ", " << row;
   if (!screen.unknown().empty()) failure << "\nand it got what it does not know: " << visible(screen.unknown());
   return failure;
+}
+
+testing::AssertionResult pty_program::arrived_before(std::string_view bytes, std::string_view text) const {
+  int waiting = 0;
+  bool sent = false;
+  eventually([&] {
+    const bool all_wait = ioctl(terminal_, FIONREAD, &waiting) == 0 && waiting == static_cast<int>(bytes.size());
+    sent = occurrences(output(), text) != 0;
+    return all_wait || sent;
+  });
+  if (sent) return testing::AssertionFailure() << visible(bytes) << " came after the program sent " << visible(text);
+  if (waiting == static_cast<int>(bytes.size())) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << waiting << " bytes wait on the terminal instead of " << visible(bytes);
 }
 
 termios pty_program::settings() const {
@@ -261,13 +278,10 @@ testing::AssertionResult pty_program::reads_keys() const { return settings_becom
 void pty_program::send_signal(int signal) const { kill(program_, signal); }
 
 bool pty_program::report_comes(bool (*wanted)(int status)) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd report{channel_, POLLIN, 0};
     int status = 0;
-    if (left.count() <= 0 || poll(&report, 1, static_cast<int>(left.count())) != 1 ||
-        read(channel_, &status, sizeof status) != sizeof status) {
+    if (poll(&report, 1, milliseconds_left()) != 1 || read(channel_, &status, sizeof status) != sizeof status) {
       return false;
     }
     if (WIFEXITED(status)) end_ = exit_status(WEXITSTATUS(status));
@@ -316,9 +330,12 @@ testing::AssertionResult pty_program::ended_as(run_end expected) {
 }
 
 std::string pty_program::output_file() const {
-  std::stringstream text;
-  text << std::ifstream(output_path_).rdbuf();
-  return text.str();
+  std::string text;
+  char chunk[4096];
+  for (ssize_t count; (count = pread(output_file_, chunk, sizeof chunk, static_cast<off_t>(text.size()))) > 0;) {
+    text.append(chunk, static_cast<std::size_t>(count));
+  }
+  return text;
 }
 
 std::string pty_program::unread_input() {

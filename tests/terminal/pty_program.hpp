@@ -2,7 +2,7 @@
 // as a job-control shell runs it (job_shell.hpp). The test types on the
 // controller side at any time, in one write or byte by byte, while a reader
 // thread collects everything the program sends to the terminal. Every wait
-// gives up after a few seconds, so a test never hangs.
+// gives up by the test's deadline (test_time.hpp), so a test never hangs.
 #pragma once
 
 #include <sys/types.h>
@@ -93,9 +93,12 @@ class pty_program {
   // Waits until a terminal that received the output shows `rows` (as
   // screen_model gives them) with the cursor at `column` and `row`.
   testing::AssertionResult screen_shows(const std::vector<std::string>& rows, int column, int row) const;
+  // Waits until the typed `bytes` wait whole on the terminal, no read having
+  // taken any of them, and checks that the program has not yet sent `text`:
+  // that the bytes came before it.
+  testing::AssertionResult arrived_before(std::string_view bytes, std::string_view text) const;
 
-  // The terminal's settings as they were before the start, and now.
-  const termios& settings_at_start() const { return settings_at_start_; }
+  // The terminal's settings now.
   termios settings() const;
   // Checks that the terminal's settings are those found at the start.
   testing::AssertionResult settings_as_found() const;
@@ -105,6 +108,8 @@ class pty_program {
   // Waits until its signal keys (ISIG) are off as well, as during a key read.
   testing::AssertionResult reads_keys() const;
 
+  // The process of the program.
+  pid_t program_pid() const { return program_; }
   // Sends `signal` to the program, as kill does from another terminal.
   void send_signal(int signal) const;
   // Waits until the program has stopped and the shell has taken the terminal
@@ -150,7 +155,7 @@ class pty_program {
   int channel_ = -1;
   pid_t shell_ = -1;
   pid_t program_ = -1;
-  std::string output_path_;
+  int output_file_ = -1;
   termios settings_at_start_{};
   std::optional<run_end> end_;
 

@@ -16,6 +16,7 @@ TEST(TerminalRangeprimes, KeysTypedAheadWaitUnseenForTheirReads) {
   terminal.type("1\r60\r");
   ASSERT_TRUE(terminal.shows_text("  enter num2\n60\n 2 3"));
   terminal.press("q");
+  EXPECT_TRUE(terminal.arrived_before("q", "tedad kol"));
   EXPECT_TRUE(terminal.shows({"  enter num1", "1", "  enter num2", "60",
                               " 2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59  tedad kol=60"}));
   EXPECT_TRUE(terminal.ended_with('q'));

@@ -34,7 +34,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 TEST(TerminalRowsums, TheMatrixAndItsSumsFollowWhatStoodOnTheScreen) {
   SKIP_WITHOUT_TMUX();
   SKIP_WITHOUT_FAKETIME();
-  std::vector<std::string> rows = lines_of(testing_support::run_at_second("rowsums", 0, "").output);
+  const auto piped = testing_support::run_at_second("rowsums", 0, "");
+  ASSERT_FALSE(piped.timed_out) << "rowsums at the second 0, with no input, did not end";
+  std::vector<std::string> rows = lines_of(piped.output);
   ASSERT_EQ(rows.size(), 12u);
   rows.front() = text_in_front + rows.front();
   rows.insert(rows.begin(), "earlier output");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,25 +22,37 @@ namespace terminal_testing {
 
 namespace {
 
-// Runs `command` to its end and returns its standard output.
-std::string output_of(const std::vector<std::string>& command) {
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return {};
+// Starts `command` with `descriptor` as its standard input or output
+// (`standard`), in a process group of its own when `own_group`; returns its
+// process, or 0 when it could not start.
+pid_t spawn(const std::vector<std::string>& command, int descriptor, int standard, bool own_group) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, descriptor, standard);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (own_group) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   std::vector<char*> argv;
   for (const auto& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t child = 0;
-  const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  if (posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ) != 0) child = 0;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+// Runs `command` to its end and returns its standard output.
+std::string output_of(const std::vector<std::string>& command) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return {};
+  const pid_t child = spawn(command, out[1], STDOUT_FILENO, false);
   close(out[1]);
   std::string output;
   char chunk[4096];
   for (ssize_t count; (count = read(out[0], chunk, sizeof chunk)) > 0;) output.append(chunk, count);
   close(out[0]);
-  if (started) waitpid(child, nullptr, 0);
+  if (child > 0) waitpid(child, nullptr, 0);
   return output;
 }
 
@@ -140,6 +153,7 @@ std::string console_driver() { return CONSOLE_DRIVER; }
 tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shell_options& options) {
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";
+  start_cleaner();
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
   std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
                                         "/bin/sh", "-c", pane_shell(options), directory_};
@@ -149,8 +163,19 @@ tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shel
 }
 
 tmux_terminal::~tmux_terminal() {
-  tmux({"kill-server"});
-  if (!directory_.empty()) std::filesystem::remove_all(directory_);
+  if (test_alive_ >= 0) close(test_alive_);
+  if (cleaner_ > 0) waitpid(cleaner_, nullptr, 0);
+}
+
+void tmux_terminal::start_cleaner() {
+  int ends[2];
+  if (directory_.empty() || pipe2(ends, O_CLOEXEC) != 0) return;
+  // The cleaner waits for the end of the pipe. It has a process group of
+  // its own, so that a signal to the test's group leaves it to clean up.
+  const std::string script = "cat > /dev/null; \"$0\" -S \"$1/socket\" kill-server 2> /dev/null; rm -rf \"$1\"";
+  cleaner_ = spawn({"/bin/sh", "-c", script, TMUX_COMMAND, directory_}, ends[0], STDIN_FILENO, true);
+  close(ends[0]);
+  test_alive_ = ends[1];
 }
 
 void tmux_terminal::press(std::string_view keys) {
@@ -221,10 +246,31 @@ testing::AssertionResult tmux_terminal::shows_after_each(const std::vector<key_s
   return testing::AssertionSuccess();
 }
 
+testing::AssertionResult tmux_terminal::arrived_before(std::string_view bytes, const std::string& text) {
+  const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  int waiting = 0;
+  bool written = false;
+  eventually([&] {
+    const bool all_wait = ioctl(fd, FIONREAD, &waiting) == 0 && waiting == static_cast<int>(bytes.size());
+    written = tmux({"capture-pane", "-p", "-J", "-t", "test"}).find(text) != std::string::npos;
+    return all_wait || written;
+  });
+  if (fd >= 0) close(fd);
+  if (written) {
+    return testing::AssertionFailure() << visible(std::string(bytes)) << " came after the screen showed \"" << text
+                                       << "\"";
+  }
+  if (waiting == static_cast<int>(bytes.size())) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << waiting << " bytes wait on the terminal instead of "
+                                     << visible(std::string(bytes));
+}
+
 pid_t tmux_terminal::program_pid() {
   const pid_t shell = std::stoi(pane_value("#{pane_pid}"));
   pid_t child = 0;
-  eventually([&] { return (child = child_of(shell)) != 0; });
+  if (!eventually([&] { return (child = child_of(shell)) != 0; })) {
+    ADD_FAILURE() << "the shell has not started the program";
+  }
   return child;
 }
 

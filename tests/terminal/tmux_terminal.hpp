@@ -46,6 +46,7 @@ struct shell_options {
 // after the program (and at each stop of it), the program's exit status, and
 // what the program left unread on the terminal. The shell outlives a Ctrl-C
 // that ends the program, and writes nothing of its own after the first line.
+// The server and the files end with the test's process, however that ends.
 class tmux_terminal {
  public:
   explicit tmux_terminal(const std::vector<std::string>& command, const shell_options& options = {});
@@ -82,11 +83,15 @@ class tmux_terminal {
   testing::AssertionResult shows_text(const std::string& text);
   // Waits until the cursor stands at `column` and `row`, counted from 0.
   testing::AssertionResult cursor_at(int column, int row);
+  // Waits until the typed `bytes` wait whole on the terminal, no read having
+  // taken any of them, and checks that the screen does not yet hold `text`:
+  // that the bytes came before the program wrote it.
+  testing::AssertionResult arrived_before(std::string_view bytes, const std::string& text);
   // Presses the key of each step in turn and waits for the screen that the
   // step expects; stops at the first step whose screen does not come.
   testing::AssertionResult shows_after_each(const std::vector<key_step>& steps);
 
-  // The process of the program, once it runs.
+  // The process of the program, once it runs; a failure when none comes.
   pid_t program_pid();
   // Waits for the program's end and checks that it ended with `status` (the
   // exit status, or 128 plus the signal that ended it), left the terminal's
@@ -114,12 +119,18 @@ class tmux_terminal {
   // Sends the keys through tmux's send-keys, once the program holds the
   // terminal; `keys` names them for a failure.
   void send(const std::vector<std::string>& send_keys, std::string_view keys);
+  // Starts the process that ends the tmux server and removes the directory
+  // once the test's process has closed its end of a pipe, by ending or by
+  // being killed.
+  void start_cleaner();
   std::string tmux(const std::vector<std::string>& arguments) const;
   std::string pane_value(const std::string& format) const;
   testing::AssertionResult captured_lines_become(const std::vector<std::string>& capture_options,
                                                  const std::vector<std::string>& expected) const;
 
   std::string directory_;
+  int test_alive_ = -1;
+  pid_t cleaner_ = -1;
   std::string pane_tty_;
   bool held_ = false;
 };

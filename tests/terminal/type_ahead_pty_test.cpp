@@ -4,27 +4,15 @@
 #include <chrono>
 #include <string>
 
-#include "program_runner.hpp"
+#include "goldenseq_terms.hpp"
 #include "pty_program.hpp"
 
 using namespace std::chrono_literals;
 using terminal_testing::exit_status;
-using terminal_testing::occurrences;
 using terminal_testing::pty_program;
 using terminal_testing::visible;
 
 namespace {
-
-// What the terminal receives of `text` written by a program: a CR before
-// each line feed.
-std::string with_carriage_returns(const std::string& text) {
-  std::string sent;
-  for (const char c : text) {
-    if (c == '\n') sent += '\r';
-    sent += c;
-  }
-  return sent;
-}
 
 const std::string operator_prompt = "enter    sign      enter   q   for exit \r\n";
 
@@ -34,7 +22,7 @@ testing::AssertionResult answer_at_the_prompts(pty_program& rangeprimes) {
   auto typed = rangeprimes.answers({{"  enter num1\r\n", 1, "1\r"}, {"  enter num2\r\n", 1, "60\r"}});
   // The primes come one pause of 20 ms after the other.
   if (typed) typed = rangeprimes.answers({{" 2 3", 1, "q"}});
-  if (typed && occurrences(rangeprimes.output(), "tedad") != 0) return testing::AssertionFailure() << "q came late";
+  if (typed) typed = rangeprimes.arrived_before("q", "tedad");
   return typed;
 }
 
@@ -74,17 +62,13 @@ TEST(PtyTypeAhead, RangeprimesDrawsTheNumbersWhereItReadsThemAndTakesQAsItsFinal
 // Of ab typed while the terms are worked out, the final key takes a and
 // leaves b to whatever reads the terminal next.
 TEST(PtyTypeAhead, GoldenseqTakesTheFirstKeyTypedDuringItsWorkAndLeavesTheSecond) {
-  const std::string piped = testing_support::run_program("goldenseq", "38\n").output;
-  const std::string last_term = piped.substr(piped.rfind(' ') + 1);
-  const std::size_t after_prompt = piped.find('\n') + 1;
-
+  const std::string terms = testing_support::goldenseq_terms(38);
   pty_program goldenseq("goldenseq");
   ASSERT_TRUE(goldenseq.answers({{" enter number \r\n", 1, "38\r"}, {"1 1 2", 1, "ab"}}));
-  EXPECT_EQ(occurrences(goldenseq.output(), last_term), 0u) << "ab came after the work";
+  EXPECT_TRUE(goldenseq.arrived_before("ab", terms.substr(terms.rfind(' '))));
   EXPECT_TRUE(goldenseq.ended_as(exit_status('a')));
   EXPECT_EQ(visible(goldenseq.output_after_clear()),
-            visible(with_carriage_returns(piped.substr(0, after_prompt)) + "38\r\n" +
-                    with_carriage_returns(piped.substr(after_prompt))));
+            visible(" enter number \r\n38\r\n\r\n tedad jomalat shoma 38\r\n" + terms));
   EXPECT_EQ(goldenseq.unread_input(), "b");
 }
 
