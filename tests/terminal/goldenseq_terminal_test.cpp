@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "pc_rows.hpp"
 #include "program_runner.hpp"
 #include "tmux_terminal.hpp"
 
@@ -28,10 +29,11 @@ class TerminalGoldenseq : public testing::Test {
   std::optional<tmux_terminal> terminal_;
 };
 
-// The last line that goldenseq writes to a pipe for `terms`: the terms.
-std::string terms_row(const std::string& terms) {
+// The last line that goldenseq writes to a pipe for `terms`, the terms, in
+// the rows it fills on the screen.
+std::vector<std::string> terms_rows(const std::string& terms) {
   const std::string output = testing_support::run_program("goldenseq", terms + "\nk").output;
-  return output.substr(output.rfind('\n') + 1);
+  return terminal_testing::pc_rows(output.substr(output.rfind('\n') + 1));
 }
 
 }  // namespace
@@ -42,7 +44,9 @@ std::string terms_row(const std::string& terms) {
 TEST_F(TerminalGoldenseq, KeysTypedDuringTheWorkAreNotDrawn) {
   ASSERT_NO_FATAL_FAILURE(start_work("38"));
   terminal_->type("ab");
-  EXPECT_TRUE(terminal_->shows({" enter number", "38", "", " tedad jomalat shoma 38", terms_row("38")}));
+  std::vector<std::string> screen = {" enter number", "38", "", " tedad jomalat shoma 38"};
+  for (const auto& row : terms_rows("38")) screen.push_back(row);
+  EXPECT_TRUE(terminal_->shows(screen));
   EXPECT_TRUE(terminal_->ended_with('a', "b"));
 }
 

@@ -49,7 +49,8 @@ TEST(PtyJobControl, AStopDuringAKeyReadGivesTheTerminalBackAndFgGoesOnReadingKey
 }
 
 // The terminal stops the program on Ctrl-Z while it reads a line; after fg
-// the line goes on where it was.
+// the line goes on with what was typed, drawn afresh on a new row at the
+// next key, since the screen may have changed meanwhile.
 TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   pty_program expoloop("expoloop");
   ASSERT_TRUE(expoloop.answers({{"  enter paye\r\n", 1, "2"}, {"  enter paye\r\n2", 1, "\x1a"}}));
@@ -60,12 +61,13 @@ TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   expoloop.type("3\r");
   ASSERT_TRUE(expoloop.answers({{"  enter tavan\r\n", 1, "2\r"}, {"hasel=529", 1, "z"}}));
   EXPECT_TRUE(expoloop.ended_as(exit_status('z')));
-  EXPECT_TRUE(expoloop.screen_shows({"  enter paye", "23", "  enter tavan", "2", "  paye=23  tavan=2  hasel=529"},
-                                    29, 4));
+  EXPECT_TRUE(expoloop.screen_shows(
+      {"  enter paye", "2", "23", "  enter tavan", "2", "  paye=23  tavan=2  hasel=529"}, 29, 5));
 }
 
 // A Ctrl-Z typed right behind the operator key, while the key read keeps
-// the signal keys, stops calcloop when the next line read takes it.
+// the signal keys, stops calcloop when the next line read takes it; after
+// fg that line, still empty, starts on a new row.
 TEST(PtyJobControl, CtrlZTypedDuringAKeyReadStopsAtTheNextLineRead) {
   pty_program calcloop("calcloop");
   ASSERT_TRUE(reaches_operator_read(calcloop));
@@ -79,7 +81,7 @@ TEST(PtyJobControl, CtrlZTypedDuringAKeyReadStopsAtTheNextLineRead) {
   EXPECT_TRUE(calcloop.ended_as(exit_status(0)));
   EXPECT_EQ(visible(calcloop.output_after_clear()),
             visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt +
-                    "a+b=3\r\nenter    a\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
+                    "a+b=3\r\nenter    a\r\n\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
 }
 
 // Ctrl-C and Ctrl-\ typed right behind the operator key end calcloop when

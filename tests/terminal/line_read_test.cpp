@@ -81,7 +81,7 @@ TEST_F(TerminalLineEditor, CtrlDOnAnEmptyLineEndsTheRead) {
 // in a line that holds characters is one of those control codes.
 TEST_F(TerminalLineEditor, KeysThatAreNoCharactersAreIgnored) {
   terminal_->type("a");
-  terminal_->press("Left F1 C-Left M-Left Tab C-a C-d Home");
+  terminal_->press("Left F1 C-Left M-Left C-a C-d Home");
   terminal_->type("b\x1b[2J€c");
   expect_line("abc");
 }

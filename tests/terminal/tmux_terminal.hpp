@@ -60,6 +60,9 @@ class tmux_terminal {
   void press(std::string_view keys);
   // Types `text` at once, the same way.
   void type(std::string_view text);
+  // Makes the window `columns` wide and `rows` high, as a person who drags
+  // its edge does, and waits until the program's terminal has that size.
+  testing::AssertionResult resize(int columns, int rows);
   // Waits until the program holds the terminal in its own mode: the terminal
   // then neither edits nor echoes what is typed.
   testing::AssertionResult holds_terminal();

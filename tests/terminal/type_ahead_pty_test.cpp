@@ -5,26 +5,17 @@
 #include <string>
 
 #include "program_runner.hpp"
+#include "pc_rows.hpp"
 #include "pty_program.hpp"
 
 using namespace std::chrono_literals;
 using terminal_testing::exit_status;
 using terminal_testing::occurrences;
+using terminal_testing::pc_terminal_bytes;
 using terminal_testing::pty_program;
 using terminal_testing::visible;
 
 namespace {
-
-// What the terminal receives of `text` written by a program: a CR before
-// each line feed.
-std::string with_carriage_returns(const std::string& text) {
-  std::string sent;
-  for (const char c : text) {
-    if (c == '\n') sent += '\r';
-    sent += c;
-  }
-  return sent;
-}
 
 const std::string operator_prompt = "enter    sign      enter   q   for exit \r\n";
 
@@ -83,8 +74,7 @@ TEST(PtyTypeAhead, GoldenseqTakesTheFirstKeyTypedDuringItsWorkAndLeavesTheSecond
   EXPECT_EQ(occurrences(goldenseq.output(), last_term), 0u) << "ab came after the work";
   EXPECT_TRUE(goldenseq.ended_as(exit_status('a')));
   EXPECT_EQ(visible(goldenseq.output_after_clear()),
-            visible(with_carriage_returns(piped.substr(0, after_prompt)) + "38\r\n" +
-                    with_carriage_returns(piped.substr(after_prompt))));
+            visible(pc_terminal_bytes(piped.substr(0, after_prompt) + "38\n" + piped.substr(after_prompt))));
   EXPECT_EQ(goldenseq.unread_input(), "b");
 }
 
