@@ -129,7 +129,8 @@ tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shel
   std::string directory = std::filesystem::temp_directory_path() / "terminal-test-XXXXXX";
   directory_ = mkdtemp(directory.data()) ? directory : "";
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
-  std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
+  std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", std::to_string(options.columns),
+                                        "-y", std::to_string(options.rows),
                                         "/bin/sh", "-c", pane_shell(options), directory_};
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);

@@ -38,6 +38,9 @@ struct shell_options {
   // The shell runs the program as a job of its own, as an interactive shell
   // does, and brings it back (fg) whenever it stops.
   bool job_control = false;
+  // The window's size at the start.
+  int columns = 80;
+  int rows = 25;
 };
 
 // `command` (a program and its arguments) run in a tmux server of its own by
