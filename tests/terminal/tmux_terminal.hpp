@@ -1,5 +1,6 @@
-// A built program on a real terminal: tmux at 80 columns and 25 rows, keys
-// sent as a person types them, the screen read back.
+// A built program on a real terminal: tmux, 80 columns by 25 rows unless a
+// test asks for another size, keys sent as a person types them, the screen
+// read back.
 #pragma once
 
 #include <sys/types.h>
