@@ -1,7 +1,6 @@
 #include "line_editor.hpp"
 
 #include <cstddef>
-
 #include <ostream>
 #include <string>
 #include <string_view>
