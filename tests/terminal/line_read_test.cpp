@@ -23,8 +23,7 @@ std::string letters(int length) {
 std::string line_past_the_edge() { return letters(85); }
 
 // The console driver asking for a line, which it writes back once read. The
-// screen is read row by row: the terminal still counts a row that wrapped
-// as part of the row below it once the line is taken back onto one row.
+// screen is read row by row, as the PC's screen shows it.
 class TerminalLineEditor : public testing::Test {
  protected:
   void SetUp() override {
