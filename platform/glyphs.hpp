@@ -6,6 +6,9 @@
 
 namespace dos::detail {
 
+// The PC's screen has a tab stop in every eighth column, counted from 0.
+constexpr int tab_width = 8;
+
 // The UTF-8 text of the character that the PC's screen draws for `code`: the
 // printable ASCII characters as themselves, the control codes and 127 as the
 // PC's symbols (1 a smiling face, 27 an arrow to the left, 127 a house), the

@@ -21,15 +21,17 @@ class terminal_input final : public input_device {
 
   bool read_line(std::string& line) override {
     session_.set_control_keys(control_keys::as_signals);
-    line_editor editor(echo_.column(), echo_.width());
+    line_editor editor(echo_.row_text(), echo_.width());
+    int continuations = session_.continuations();
     std::string screen;
     for (;;) {
       const auto key = keys_.next();
       if (!key) return take_line(editor, line, false);
       if (raised_as_signal(*key)) continue;
       screen.clear();
+      redraw_if_stale(editor, continuations, screen);
       const line_event event = editor.take(*key, screen);
-      echo_.draw(screen, editor.column());
+      echo_.draw(screen, editor.row_text());
       switch (event) {
         case line_event::editing:
           break;
@@ -62,6 +64,18 @@ class terminal_input final : public input_device {
     line = editor.line();
     if (entered) line += '\n';
     return !line.empty();
+  }
+
+  // After a stop, which let others draw on the screen, or a change of the
+  // screen's width, which may have moved what stands on it, the editor's
+  // picture of the screen may be wrong: it draws the line afresh, at the
+  // width the screen has now. `continuations` is the count that the line
+  // has been drawn for.
+  void redraw_if_stale(line_editor& editor, int& continuations, std::string& screen) const {
+    const int width = echo_.width();
+    if (session_.continuations() == continuations && width == editor.width()) return;
+    continuations = session_.continuations();
+    editor.redraw(width, screen);
   }
 
   // A control key typed while they were keys, taken by a line read: it does

@@ -16,6 +16,14 @@
 // text of the PC's glyph for it, and so are 9 and 10 in getche's echo. So
 // nothing that a program writes, not even a line its user typed, can act on
 // the terminal.
+//
+// The PC's screen wraps as soon as a character fills the last column, where
+// a terminal holds the cursor in that column until the next character comes.
+// So a LF follows every character drawn in the last column, and a HT whose
+// tab stop lies at or past the edge: the terminal's output processing sends
+// it as CR LF, which puts the cursor at the start of the next row, scrolling
+// at the bottom, as on the PC. The terminal's own deferred wrap never comes
+// into play.
 #include <sys/ioctl.h>
 
 #include <algorithm>
@@ -31,23 +39,12 @@ namespace {
 constexpr std::string_view ansi_clear = "\x1b[H\x1b[2J";
 constexpr std::string_view index_down = "\x1b" "D";
 constexpr int usual_width = 80;
-constexpr int tab_width = 8;
 
 // The control codes that act on the PC's screen when a program writes them.
 constexpr std::string_view acting_codes = "\a\b\t\n\r";
 
-// What goes to the terminal for a byte that the program writes.
-std::string_view written_form(unsigned char code) {
-  const auto acting = acting_codes.find(static_cast<char>(code));
-  return acting == std::string_view::npos ? pc_glyph(code) : acting_codes.substr(acting, 1);
-}
-
-// getche's echo moves the cursor for 7, 8, 10 and 13 and draws every other
-// code, the tab included.
-std::string_view echoed_form(unsigned char code) {
-  if (code == '\n') return index_down;
-  if (code == '\t') return pc_glyph(code);
-  return written_form(code);
+bool acts_when_written(unsigned char code) {
+  return acting_codes.find(static_cast<char>(code)) != std::string_view::npos;
 }
 
 // The terminal's own clear, the ANSI one where terminfo does not know the
@@ -64,26 +61,39 @@ terminal_screen::terminal_screen(int fd, std::string clear_sequence)
 
 void terminal_screen::write(std::string_view text) {
   const int columns = width();
+  fit(columns);
   std::string screen_text;
   for (const char byte : text) {
     const auto code = static_cast<unsigned char>(byte);
-    screen_text += written_form(code);
-    advance(code, columns);
+    if (acts_when_written(code)) {
+      act(code, columns, screen_text);
+    } else {
+      put(code, columns, screen_text);
+    }
   }
   write_all(fd_, screen_text);
 }
 
-// The echo of the line feed leaves the column as it was, and the tab's glyph
-// takes one column.
+// getche's echo acts for 7, 8 and 13, goes one row down for 10 and draws
+// every other code, the tab included.
 void terminal_screen::echo(unsigned char code) {
-  write_all(fd_, echoed_form(code));
-  if (code == '\n') return;
-  advance(code == '\t' ? ' ' : code, width());
+  const int columns = width();
+  fit(columns);
+  std::string screen_text;
+  if (code == '\n') {
+    screen_text = index_down;
+    start_row(column_);
+  } else if (code != '\t' && acts_when_written(code)) {
+    act(code, columns, screen_text);
+  } else {
+    put(code, columns, screen_text);
+  }
+  write_all(fd_, screen_text);
 }
 
 void terminal_screen::clear_screen() {
   write_all(fd_, clear_sequence_);
-  column_ = 0;
+  start_row(0);
 }
 
 int terminal_screen::width() const {
@@ -92,31 +102,66 @@ int terminal_screen::width() const {
   return size.ws_col;
 }
 
-void terminal_screen::draw(std::string_view terminal_bytes, int column_after) {
-  write_all(fd_, terminal_bytes);
-  column_ = column_after;
+std::string terminal_screen::row_text() const {
+  std::string text = row_.substr(0, static_cast<std::size_t>(column_));
+  text.resize(static_cast<std::size_t>(column_), ' ');
+  return text;
 }
 
-// The cursor's move for one written byte; the output processing turns the
-// line feed into a carriage return and a line feed.
-void terminal_screen::advance(unsigned char code, int width) {
-  const int last = width - 1;
+void terminal_screen::draw(std::string_view terminal_bytes, std::string_view row_text) {
+  write_all(fd_, terminal_bytes);
+  row_ = row_text;
+  column_ = static_cast<int>(row_.size());
+}
+
+// A control code that a program writes, sent as itself; the output
+// processing turns the line feed into a carriage return and a line feed.
+void terminal_screen::act(unsigned char code, int width, std::string& screen_text) {
+  screen_text += static_cast<char>(code);
   switch (code) {
-    case '\a':
-      return;
     case '\b':
-      column_ = std::max(0, std::min(column_, last) - 1);
+      column_ = std::max(0, column_ - 1);
       return;
     case '\t':
-      column_ = std::min(last, (std::min(column_, last) / tab_width + 1) * tab_width);
+      column_ = (column_ / tab_width + 1) * tab_width;
+      if (column_ >= width) wrap(screen_text);
       return;
     case '\n':
+      start_row(0);
+      return;
     case '\r':
       column_ = 0;
       return;
     default:
-      column_ = column_ >= width ? 1 : column_ + 1;
+      return;
   }
+}
+
+// Draws the glyph of `code` at the cursor.
+void terminal_screen::put(unsigned char code, int width, std::string& screen_text) {
+  screen_text += pc_glyph(code);
+  const auto cell = static_cast<std::size_t>(column_);
+  if (row_.size() <= cell) row_.resize(cell + 1, ' ');
+  row_[cell] = static_cast<char>(code);
+  if (++column_ == width) wrap(screen_text);
+}
+
+void terminal_screen::wrap(std::string& screen_text) {
+  screen_text += '\n';
+  start_row(0);
+}
+
+// The cursor stands at `column` of a row that nothing was drawn on yet.
+void terminal_screen::start_row(int column) {
+  column_ = column;
+  row_.clear();
+}
+
+// A terminal made narrower keeps the cursor within its rows.
+void terminal_screen::fit(int width) {
+  if (column_ < width) return;
+  column_ = width - 1;
+  row_.resize(std::min(row_.size(), static_cast<std::size_t>(width)));
 }
 
 std::unique_ptr<terminal_screen> make_terminal_screen(int fd, const std::optional<terminfo_entry>& terminal) {

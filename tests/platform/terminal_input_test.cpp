@@ -1,9 +1,12 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,32 @@ TEST_F(TerminalInput, TheSecondCodeOfAnExtendedKeyWaitsForTheNextKeyRead) {
   terminal_.type("typed\rz");
   EXPECT_EQ(line(), "typed\n");
   EXPECT_EQ(keys(2), (std::vector<int>{75, 'z'}));
+}
+
+// Stopped and continued during a line read, the program cannot know what
+// others drew on the screen meanwhile: the next key draws the line afresh on
+// a new row, and the line read is what that row shows.
+TEST_F(TerminalInput, AfterAContinuationTheNextKeyDrawsTheLineAfresh) {
+  std::string read;
+  std::thread reader([&] {
+    // The continuation's handler then runs in the test's thread, before its
+    // kill returns.
+    sigset_t continuation;
+    sigemptyset(&continuation);
+    sigaddset(&continuation, SIGCONT);
+    pthread_sigmask(SIG_BLOCK, &continuation, nullptr);
+    input_->read_line(read);
+  });
+  terminal_.type("ab");
+  std::string screen;
+  pollfd echo{drawn_from_, POLLIN, 0};
+  while (screen.size() < 2 && poll(&echo, 1, 5000) == 1) screen += drawn();
+  EXPECT_EQ(screen, "ab");
+  kill(getpid(), SIGCONT);
+  terminal_.type("c\r");
+  reader.join();
+  EXPECT_EQ(read, "abc\n");
+  EXPECT_EQ(drawn(), "\nabc\n");
 }
 
 TEST_F(TerminalInput, AControlKeyTypedAsAKeyActsAsItsSignalInALineRead) {

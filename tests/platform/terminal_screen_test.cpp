@@ -98,17 +98,20 @@ TEST(TerminalOutput, ClearingUsesTheTerminalsOwnSequence) {
   }
 }
 
-// A pipe has no size, so the screen is the usual 80 columns wide.
+// A pipe has no size, so the screen is the usual 80 columns wide. A
+// character that fills the last column puts the cursor at the start of the
+// next row, as on the PC.
 TEST(TerminalOutput, TheCursorsColumnFollowsWhatIsWritten) {
   const std::string full_row(80, 'x');
   const struct {
     std::string bytes;
     int column;
   } cases[] = {
-      {"", 0},          {"abc", 3},          {"abc\r", 0},           {"ab\n", 0},
-      {"ab\b", 1},      {"\b", 0},           {"\a", 0},              {"a\t", 8},
-      {"\x1b[2J", 4},   {"\xc9\x01", 2},      {full_row, 80},         {full_row + "y", 1},
-      {full_row + "\b", 78}, {full_row + "\t", 79},
+      {"", 0},         {"abc", 3},       {"abc\r", 0},          {"ab\n", 0},
+      {"ab\b", 1},     {"\b", 0},        {"\a", 0},             {"a\t", 8},
+      {"\x1b[2J", 4},  {"\xc9\x01", 2},  {full_row, 0},         {full_row + "y", 1},
+      {full_row + "\b", 0}, {full_row + "\t", 8}, {full_row.substr(1) + "\b", 78},
+      {full_row.substr(8) + "\t", 0}, {full_row.substr(1) + "\t", 0},
   };
   for (const auto& c : cases) {
     captured_terminal terminal;
@@ -117,19 +120,74 @@ TEST(TerminalOutput, TheCursorsColumnFollowsWhatIsWritten) {
   }
 }
 
+// The line feed after the last column's character, or after a tab whose
+// stop is the edge, is the PC's wrap; the terminal's output processing makes
+// it CR LF.
+TEST(TerminalOutput, ALineFeedFollowsWhatFillsTheLastColumn) {
+  const std::string full_row(80, 'x');
+  const std::string most_of_a_row(76, 'x');
+  const struct {
+    std::string bytes;
+    std::string sent;
+  } cases[] = {
+      {full_row, full_row + "\n"},
+      {full_row + "\n", full_row + "\n\n"},
+      {full_row + full_row + "y", full_row + "\n" + full_row + "\ny"},
+      {most_of_a_row + "\t", most_of_a_row + "\t\n"},
+      {most_of_a_row + "abc\x01", most_of_a_row + "abc☺\n"},
+      {most_of_a_row + "\t\t", most_of_a_row + "\t\n\t"},
+  };
+  for (const auto& c : cases) {
+    captured_terminal terminal;
+    terminal.device().write(c.bytes);
+    EXPECT_EQ(terminal.sent(), c.sent) << testing::PrintToString(c.bytes);
+  }
+  captured_terminal terminal;
+  terminal.device().write(std::string(79, 'x'));
+  terminal.device().echo('\t');
+  terminal.device().echo('a');
+  EXPECT_EQ(terminal.sent(), std::string(79, 'x') + "○\na");
+}
+
+// What stands on the cursor's row before it, as PC codes: what the line
+// editor draws afresh when the screen may have changed under it.
+TEST(TerminalOutput, TheScreenKeepsWhatStandsOnTheCursorsRowBeforeIt) {
+  const std::string full_row(80, 'x');
+  const struct {
+    std::string bytes;
+    std::string row_text;
+  } cases[] = {
+      {"enter string\n", ""},   {"  enter number", "  enter number"},
+      {"abc\r", ""},            {"abcdef\rxy", "xy"},
+      {"abc\r\t", "abc     "},  {"ab\tc", "ab      c"},
+      {"abc\bX", "abX"},        {"ab\b\b\b", ""},
+      {"\x01\xc9\a", "\x01\xc9"}, {full_row, ""},
+      {full_row + "yz", "yz"},  {"ab\ncd", "cd"},
+  };
+  for (const auto& c : cases) {
+    captured_terminal terminal;
+    terminal.device().write(c.bytes);
+    EXPECT_EQ(terminal.device().row_text(), c.row_text) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(TerminalOutput, TheEchoAndTheClearMoveTheColumnAsTheyMoveTheCursor) {
   captured_terminal terminal;
   terminal.device().write("abc");
   terminal.device().echo('\n');
   EXPECT_EQ(terminal.device().column(), 3);
+  EXPECT_EQ(terminal.device().row_text(), "   ");
   terminal.device().echo('\t');
   EXPECT_EQ(terminal.device().column(), 4);
+  EXPECT_EQ(terminal.device().row_text(), "   \t");
   terminal.device().echo('\r');
   EXPECT_EQ(terminal.device().column(), 0);
   terminal.device().write("abc");
   terminal.device().clear_screen();
   EXPECT_EQ(terminal.device().column(), 0);
-  terminal.device().draw("xyz", 3);
+  EXPECT_EQ(terminal.device().row_text(), "");
+  terminal.device().draw("xyz", "xyz");
   EXPECT_EQ(terminal.sent(), "abc\x1b" "D○\rabc\x1b[H\x1b[2Jxyz");
   EXPECT_EQ(terminal.device().column(), 3);
+  EXPECT_EQ(terminal.device().row_text(), "xyz");
 }

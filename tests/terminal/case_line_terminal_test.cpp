@@ -15,8 +15,27 @@ struct conversion {
   std::string converted;
 };
 
-// The rows of a screen as it reads back: without the empty rows at its end.
-std::vector<std::string> read_back(std::vector<std::string> rows) {
+// A line as the screen shows it: each tab as blanks up to the next column
+// that is a multiple of 8.
+std::string drawn(const std::string& line) {
+  std::string row;
+  for (const char c : line) {
+    if (c != '\t') {
+      row += c;
+      continue;
+    }
+    do {
+      row += ' ';
+    } while (row.size() % 8 != 0);
+  }
+  return row;
+}
+
+// The rows of a screen as it reads back: the lines drawn, without the empty
+// rows at its end.
+std::vector<std::string> read_back(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  for (const auto& line : lines) rows.push_back(drawn(line));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
@@ -52,6 +71,16 @@ TEST(TerminalCaseLine, TheTypedLineIsClearedAwayAndShownAsTypedAndConverted) {
 TEST(TerminalCaseLine, ATypedAccentedLetterIsStoredAndShownAsItself) {
   SKIP_WITHOUT_TMUX();
   for (const auto& c : {conversion{"lowline", "Café", "café"}, conversion{"upline", "Café", "CAFé"}}) {
+    expect_conversion(c);
+  }
+}
+
+// A typed tab is stored as the code 9, which no conversion changes: drawn
+// as blanks to the next tab stop as it is typed, and written back as the
+// byte 9, which moves the cursor to that stop.
+TEST(TerminalCaseLine, ATypedTabIsStoredAndWrittenBackAsATab) {
+  SKIP_WITHOUT_TMUX();
+  for (const auto& c : {conversion{"lowline", "Ab\tC d", "ab\tc d"}, conversion{"upline", "Ab\tC d", "AB\tC D"}}) {
     expect_conversion(c);
   }
 }

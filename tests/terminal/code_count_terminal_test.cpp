@@ -10,8 +10,9 @@ using terminal_testing::tmux_terminal;
 namespace {
 
 // Starts `name` and types `line` at its prompt "enter string".
-void type_line(std::optional<tmux_terminal>& terminal, const char* name, const std::string& line) {
-  terminal.emplace(std::vector<std::string>{program(name)});
+void type_line(std::optional<tmux_terminal>& terminal, const char* name, const std::string& line,
+               const terminal_testing::shell_options& options = {}) {
+  terminal.emplace(std::vector<std::string>{program(name)}, options);
   ASSERT_TRUE(terminal->shows({"enter string"}));
   terminal->type(line + "\r");
 }
@@ -70,4 +71,38 @@ TEST(TerminalSpacecount, TheCountFollowsTheTypedLine) {
   EXPECT_TRUE(terminal->cursor_at(13, 2));
   terminal->press("z");
   EXPECT_TRUE(terminal->ended_with('z'));
+}
+
+// A line that fills its row leaves the cursor at the start of the next, as
+// on the PC, so Enter leaves an empty row before the count.
+TEST(TerminalSpacecount, AFullRowIsFollowedByAnEmptyRow) {
+  SKIP_WITHOUT_TMUX();
+  for (const int width : {80, 40}) {
+    SCOPED_TRACE(std::to_string(width) + " columns");
+    std::string line;
+    while (static_cast<int>(line.size()) < width) line += "ab c";
+    std::optional<tmux_terminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(type_line(terminal, "spacecount", line, {.columns = width}));
+    const std::string count = " tedad faza=" + std::to_string(width / 4);
+    ASSERT_TRUE(terminal->shows({"enter string", line, "", count}));
+    EXPECT_TRUE(terminal->cursor_at(static_cast<int>(count.size()), 3));
+    terminal->press("z");
+    EXPECT_TRUE(terminal->ended_with('z'));
+  }
+}
+
+// A tab typed in the line is stored, drawn as blanks up to the next tab
+// stop, and not counted as a blank.
+TEST(TerminalSpacecount, ATypedTabIsKeptAndNotCounted) {
+  SKIP_WITHOUT_TMUX();
+  tmux_terminal terminal({program("spacecount")});
+  ASSERT_TRUE(terminal.shows({"enter string"}));
+  terminal.type("a");
+  terminal.press("Tab");
+  ASSERT_TRUE(terminal.shows({"enter string", "a"}));
+  EXPECT_TRUE(terminal.cursor_at(8, 1));
+  terminal.type("b c\r");
+  ASSERT_TRUE(terminal.shows({"enter string", "a       b c", " tedad faza=1"}));
+  terminal.press("z");
+  EXPECT_TRUE(terminal.ended_with('z'));
 }

@@ -35,7 +35,8 @@ TEST(TerminalExpoloop, CtrlDOnAnEmptyLineFailsThisAndEveryLaterNumber) {
 }
 
 // Stopped from outside in the middle of a line and brought back with fg,
-// the line read goes on with what was typed before the stop.
+// the line read goes on with what was typed before the stop, drawn afresh
+// on a new row at the next key.
 TEST(TerminalExpoloop, AStopAndFgDuringALineReadKeepTheLine) {
   SKIP_WITHOUT_TMUX();
   tmux_terminal terminal({program("expoloop")}, {.job_control = true});
@@ -48,7 +49,8 @@ TEST(TerminalExpoloop, AStopAndFgDuringALineReadKeepTheLine) {
   ASSERT_TRUE(terminal.stopped());
   ASSERT_TRUE(terminal.holds_terminal());
   terminal.type("2\r3\r");
-  EXPECT_TRUE(terminal.shows({"  enter paye", "12", "  enter tavan", "3", "  paye=12  tavan=3  hasel=1728"}));
+  EXPECT_TRUE(
+      terminal.shows({"  enter paye", "1", "12", "  enter tavan", "3", "  paye=12  tavan=3  hasel=1728"}));
   terminal.press("k");
   EXPECT_TRUE(terminal.ended_with('k'));
 }

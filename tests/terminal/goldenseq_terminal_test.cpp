@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "goldenseq_terms.hpp"
+#include "pc_rows.hpp"
 #include "tmux_terminal.hpp"
 
 using terminal_testing::program;
@@ -38,7 +39,9 @@ TEST_F(TerminalGoldenseq, KeysTypedDuringTheWorkAreNotDrawn) {
   ASSERT_NO_FATAL_FAILURE(start_work("38"));
   terminal_->type("ab");
   EXPECT_TRUE(terminal_->arrived_before("ab", terms.substr(terms.rfind(' '))));
-  EXPECT_TRUE(terminal_->shows({" enter number", "38", "", " tedad jomalat shoma 38", terms}));
+  std::vector<std::string> screen = {" enter number", "38", "", " tedad jomalat shoma 38"};
+  for (const auto& row : terminal_testing::pc_rows(terms)) screen.push_back(row);
+  EXPECT_TRUE(terminal_->shows(screen));
   EXPECT_TRUE(terminal_->ended_with('a', "b"));
 }
 

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "pc_rows.hpp"
 #include "pty_program.hpp"
 
 using terminal_testing::ended_by;
 using terminal_testing::exit_status;
+using terminal_testing::pc_terminal_bytes;
 using terminal_testing::pty_program;
 using terminal_testing::visible;
 
@@ -51,7 +53,8 @@ TEST(PtyJobControl, AStopDuringAKeyReadGivesTheTerminalBackAndFgGoesOnReadingKey
 }
 
 // The terminal stops the program on Ctrl-Z while it reads a line; after fg
-// the line goes on where it was.
+// the line goes on with what was typed, drawn afresh on a new row at the
+// next key, since the screen may have changed meanwhile.
 TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   pty_program expoloop("expoloop");
   ASSERT_TRUE(expoloop.answers({{"  enter paye\r\n", 1, "2"}, {"  enter paye\r\n2", 1, "\x1a"}}));
@@ -62,12 +65,51 @@ TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   expoloop.type("3\r");
   ASSERT_TRUE(expoloop.answers({{"  enter tavan\r\n", 1, "2\r"}, {"hasel=529", 1, "z"}}));
   EXPECT_TRUE(expoloop.ended_as(exit_status('z')));
-  EXPECT_TRUE(expoloop.screen_shows({"  enter paye", "23", "  enter tavan", "2", "  paye=23  tavan=2  hasel=529"},
-                                    29, 4));
+  EXPECT_TRUE(expoloop.screen_shows(
+      {"  enter paye", "2", "23", "  enter tavan", "2", "  paye=23  tavan=2  hasel=529"}, 29, 5));
+}
+
+// After fg the line typed before the stop, 83 characters over two rows, is
+// drawn afresh on a new row at the first key; Backspace and Ctrl-U then
+// edit those rows and never climb above them, and the line read is what the
+// screen shows.
+TEST(PtyJobControl, AfterCtrlZAndFgTheLineIsDrawnAfreshAndEditedInItsNewRows) {
+  const std::string eighty(80, 'a');
+  const std::string typed = eighty + "bcd";
+  const std::string kept(79, 'a');
+  const struct {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> new_rows;
+    int column;
+    std::string line;
+  } cases[] = {
+      {"4 Backspaces", std::string(4, '\x7f'), {kept}, 79, kept},
+      {"more Backspaces than characters", std::string(90, '\x7f'), {}, 0, ""},
+      {"Ctrl-U", "\x15", {}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pty_program lowline("lowline");
+    ASSERT_TRUE(lowline.answers({{"enter string\r\n", 1, typed}, {"bcd", 1, "\x1a"}}));
+    ASSERT_TRUE(lowline.stopped());
+    ASSERT_TRUE(lowline.resumed());
+    ASSERT_TRUE(lowline.holds_terminal());
+    lowline.type(c.keys);
+    std::vector<std::string> rows = {"enter string", eighty, "bcd"};
+    rows.insert(rows.end(), c.new_rows.begin(), c.new_rows.end());
+    EXPECT_TRUE(lowline.screen_shows(rows, c.column, 3));
+    lowline.type("yz\r");
+    const std::string line = c.line + "yz";
+    ASSERT_TRUE(lowline.shows(pc_terminal_bytes(line + "\n" + line + "\n")));
+    lowline.type("z");
+    EXPECT_TRUE(lowline.ended_as(exit_status('z')));
+  }
 }
 
 // A Ctrl-Z typed right behind the operator key, while the key read keeps
-// the signal keys, stops calcloop when the next line read takes it.
+// the signal keys, stops calcloop when the next line read takes it; after
+// fg that line, still empty, starts on a new row.
 TEST(PtyJobControl, CtrlZTypedDuringAKeyReadStopsAtTheNextLineRead) {
   pty_program calcloop("calcloop");
   ASSERT_TRUE(reaches_operator_read(calcloop));
@@ -81,7 +123,7 @@ TEST(PtyJobControl, CtrlZTypedDuringAKeyReadStopsAtTheNextLineRead) {
   EXPECT_TRUE(calcloop.ended_as(exit_status(0)));
   EXPECT_EQ(visible(calcloop.output_after_clear()),
             visible("\r\nenter    a\r\n1\r\nenter    b\r\n2\r\n" + operator_prompt +
-                    "a+b=3\r\nenter    a\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
+                    "a+b=3\r\nenter    a\r\n\r\n7\r\nenter    b\r\n8\r\n" + operator_prompt));
 }
 
 // Ctrl-C and Ctrl-\ typed right behind the operator key end calcloop when

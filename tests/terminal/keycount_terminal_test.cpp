@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "pc_rows.hpp"
 #include "tmux_terminal.hpp"
 
 using terminal_testing::key_step;
+using terminal_testing::pc_rows;
 using terminal_testing::program;
 using terminal_testing::tmux_terminal;
 
@@ -92,12 +94,46 @@ TEST_F(TerminalKeycount, CtrlCCountsAsAKeyAndEndsNoProgram) {
   expect_count({{"C-c", {"♥"}}, {"a", {"♥a"}}, {".", {"♥a.  tedad character=2"}}}, "C-c", 3);
 }
 
-TEST_F(TerminalKeycount, EchoesPastTheEndOfARowGoOnInTheNextRow) {
-  std::string keys = "a";
-  for (int column = 1; column < 80; ++column) keys += " a";
-  expect_count({{keys, {std::string(80, 'a')}},
-                {".", {std::string(80, 'a') + ".  tedad character=80"}, {{21, 1}}}},
-               "z", 'z');
+// The screen wraps as the PC's did: once a row is full the cursor stands at
+// the start of the next, so the next echo goes there, Enter returns to that
+// row's start and Backspace there stays where it is, however many come.
+TEST(TerminalKeycountAtTheEdge, EchoesWrapAsSoonAsARowIsFull) {
+  SKIP_WITHOUT_TMUX();
+  for (const int width : {80, 40}) {
+    const std::string full(width, 'a');
+    const auto count = [&](int more) { return "  tedad character=" + std::to_string(width + more); };
+    const auto presses = [](int times, const std::string& key) {
+      std::string keys;
+      for (int i = 0; i < times; ++i) keys += key + " ";
+      return keys;
+    };
+    const struct {
+      const char* what;
+      std::vector<key_step> steps;
+    } cases[] = {
+        {"a full stop", {{presses(width, "a"), {full}, {{0, 1}}}, {".", {full, "." + count(0)}}}},
+        {"Enter, x and a full stop",
+         {{presses(width, "a"), {full}}, {"Enter", {full}, {{0, 1}}}, {"x .", {full, "x." + count(2)}}}},
+        {"Backspace and b",
+         {{presses(width, "a"), {full}}, {"BSpace", {full}, {{0, 1}}}, {"b", {full, "b"}}, {".", {full, "b." + count(2)}}}},
+        {"two more, three Backspaces and b",
+         {{presses(width + 2, "a"), {full, "aa"}},
+          {presses(3, "BSpace"), {full, "aa"}, {{0, 1}}},
+          {"b", {full, "ba"}},
+          {".", {full, "b." + count(6)}}}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(width) + " columns, " + c.what);
+      tmux_terminal terminal({program("keycount")});
+      ASSERT_TRUE(terminal.reads_keys());
+      ASSERT_TRUE(terminal.resize(width, 25));
+      ASSERT_TRUE(terminal.shows_after_each(c.steps));
+      // The terminal's settings, its size among them, as they were found.
+      ASSERT_TRUE(terminal.resize(80, 25));
+      terminal.press("z");
+      EXPECT_TRUE(terminal.ended_with('z'));
+    }
+  }
 }
 
 // Keys that arrive together, the next ones while the program still draws
@@ -112,7 +148,7 @@ TEST_F(TerminalKeycount, ABurstOfKeysAndCtrlCsIsCountedAndDrawnOnce) {
     echo += "a♥";
   }
   terminal_->press(keys + ".");
-  EXPECT_TRUE(terminal_->shows({echo + ".  tedad character=60"}));
+  EXPECT_TRUE(terminal_->shows(pc_rows(echo + ".  tedad character=60")));
   terminal_->press("z");
   EXPECT_TRUE(terminal_->ended_with('z'));
 }

@@ -2,9 +2,11 @@
 #include <utility>
 #include <vector>
 
+#include "pc_rows.hpp"
 #include "tmux_terminal.hpp"
 
 using terminal_testing::console_driver;
+using terminal_testing::pc_rows;
 using terminal_testing::tmux_terminal;
 
 namespace {
@@ -23,7 +25,7 @@ void expect_codes(tmux_terminal& terminal, const key_codes& keys) {
   for (const auto& [key, codes] : keys) {
     terminal.press(key);
     line += " " + codes;
-    ASSERT_TRUE(terminal.shows({line})) << key;
+    ASSERT_TRUE(terminal.shows(pc_rows(line))) << key;
   }
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "pc_rows.hpp"
 #include "pty_program.hpp"
 
 using namespace std::chrono_literals;
 using terminal_testing::exit_status;
+using terminal_testing::pc_terminal_bytes;
 using terminal_testing::pty_program;
 using terminal_testing::typings;
 using terminal_testing::visible;
@@ -99,10 +101,11 @@ TEST(PtyLineInput, BackspaceAndCtrlUEraseAcrossTheRightEdgeOfTheScreen) {
     EXPECT_TRUE(lowline.screen_shows(c.rows, c.column, 1));
     lowline.type("yz\r");
     const std::string line = (c.rows.size() > 1 ? kept : "") + "yz";
-    ASSERT_TRUE(lowline.shows(line + "\r\n" + line + "\r\n"));
+    const std::string written_back = pc_terminal_bytes(line + "\n" + line + "\n");
+    ASSERT_TRUE(lowline.shows(written_back));
     lowline.type("z");
     EXPECT_TRUE(lowline.ended_as(exit_status('z')));
-    EXPECT_EQ(visible(lowline.output_after_clear()), visible(line + "\r\n" + line + "\r\n"));
+    EXPECT_EQ(visible(lowline.output_after_clear()), visible(written_back));
   }
 }
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "visible.hpp"
+
 namespace terminal_testing {
 
 struct pty_options {
@@ -65,9 +67,6 @@ inline constexpr typing typings[] = {{"in one write", {}}, {"byte by byte, 50 us
 
 // How often `part` stands in `text`, the occurrences apart.
 std::size_t occurrences(std::string_view text, std::string_view part);
-
-// `text` with its control bytes written out (\r, \n, \e, \xNN), for messages.
-std::string visible(std::string_view text);
 
 class pty_program {
  public:

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "eventually.hpp"
+#include "visible.hpp"
 
 extern char** environ;
 
@@ -128,20 +129,6 @@ std::string pane_shell(const shell_options& options) {
   return shell;
 }
 
-// Shows the bytes of `text`, the control codes and those above 126 as
-// escapes, so that what was left unread can be told apart.
-std::string visible(const std::string& text) {
-  std::ostringstream shown;
-  for (const unsigned char byte : text) {
-    if (byte >= 32 && byte < 127) {
-      shown << byte;
-    } else {
-      shown << "\\x" << std::hex << static_cast<int>(byte) << std::dec;
-    }
-  }
-  return "\"" + shown.str() + "\"";
-}
-
 }  // namespace
 
 bool tmux_available() { return access(TMUX_COMMAND, X_OK) == 0; }
@@ -155,7 +142,8 @@ tmux_terminal::tmux_terminal(const std::vector<std::string>& command, const shel
   directory_ = mkdtemp(directory.data()) ? directory : "";
   start_cleaner();
   std::ofstream(directory_ + "/tmux.conf") << "set -g status off\n";
-  std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", "80", "-y", "25",
+  std::vector<std::string> arguments = {"new-session", "-d", "-s", "test", "-x", std::to_string(options.columns),
+                                        "-y", std::to_string(options.rows),
                                         "/bin/sh", "-c", pane_shell(options), directory_};
   arguments.insert(arguments.end(), command.begin(), command.end());
   tmux(arguments);
@@ -187,6 +175,18 @@ void tmux_terminal::press(std::string_view keys) {
 
 void tmux_terminal::type(std::string_view text) {
   send({"send-keys", "-t", "test", "-l", std::string(text)}, text);
+}
+
+testing::AssertionResult tmux_terminal::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", "test", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+  const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  winsize size{};
+  const bool resized = eventually(
+      [&] { return ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col == columns && size.ws_row == rows; });
+  if (fd >= 0) close(fd);
+  if (resized) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the terminal stays " << size.ws_col << " x " << size.ws_row
+                                     << " instead of " << columns << " x " << rows;
 }
 
 void tmux_terminal::send(const std::vector<std::string>& send_keys, std::string_view keys) {
@@ -311,8 +311,8 @@ testing::AssertionResult tmux_terminal::ended_with(int status, const std::string
   }
   if (auto same = same_settings("after the run", settings_after()); !same) return same;
   if (unread() != unread_keys) {
-    return testing::AssertionFailure() << "the program left " << visible(unread()) << " unread instead of "
-                                       << visible(unread_keys);
+    return testing::AssertionFailure() << "the program left \"" << visible(unread()) << "\" unread instead of \""
+                                       << visible(unread_keys) << "\"";
   }
   return testing::AssertionSuccess();
 }

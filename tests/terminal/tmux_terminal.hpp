@@ -1,5 +1,6 @@
-// A built program on a real terminal: tmux at 80 columns and 25 rows, keys
-// sent as a person types them, the screen read back.
+// A built program on a real terminal: tmux, 80 columns by 25 rows unless a
+// test asks for another size, keys sent as a person types them, the screen
+// read back.
 #pragma once
 
 #include <sys/types.h>
@@ -38,6 +39,9 @@ struct shell_options {
   // The shell runs the program as a job of its own, as an interactive shell
   // does, and brings it back (fg) whenever it stops.
   bool job_control = false;
+  // The window's size at the start.
+  int columns = 80;
+  int rows = 25;
 };
 
 // `command` (a program and its arguments) run in a tmux server of its own by
@@ -61,6 +65,9 @@ class tmux_terminal {
   void press(std::string_view keys);
   // Types `text` at once, the same way.
   void type(std::string_view text);
+  // Makes the window `columns` wide and `rows` high, as a person who drags
+  // its edge does, and waits until the program's terminal has that size.
+  testing::AssertionResult resize(int columns, int rows);
   // Waits until the program holds the terminal in its own mode: the terminal
   // then neither edits nor echoes what is typed.
   testing::AssertionResult holds_terminal();

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "goldenseq_terms.hpp"
+#include "pc_rows.hpp"
 #include "pty_program.hpp"
 
 using namespace std::chrono_literals;
 using terminal_testing::exit_status;
+using terminal_testing::pc_terminal_bytes;
 using terminal_testing::pty_program;
 using terminal_testing::visible;
 
@@ -68,7 +70,7 @@ TEST(PtyTypeAhead, GoldenseqTakesTheFirstKeyTypedDuringItsWorkAndLeavesTheSecond
   EXPECT_TRUE(goldenseq.arrived_before("ab", terms.substr(terms.rfind(' '))));
   EXPECT_TRUE(goldenseq.ended_as(exit_status('a')));
   EXPECT_EQ(visible(goldenseq.output_after_clear()),
-            visible(" enter number \r\n38\r\n\r\n tedad jomalat shoma 38\r\n" + terms));
+            visible(pc_terminal_bytes(" enter number \n38\n\n tedad jomalat shoma 38\n" + terms)));
   EXPECT_EQ(goldenseq.unread_input(), "b");
 }
 

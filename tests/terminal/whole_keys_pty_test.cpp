@@ -4,11 +4,13 @@
 #include <chrono>
 #include <string>
 
+#include "pc_rows.hpp"
 #include "pty_program.hpp"
 
 using namespace std::chrono_literals;
 using terminal_testing::exit_status;
 using terminal_testing::occurrences;
+using terminal_testing::pc_terminal_bytes;
 using terminal_testing::pty_program;
 using terminal_testing::typings;
 using terminal_testing::visible;
@@ -114,7 +116,7 @@ TEST(PtyWholeKeys, KeycountTakesEveryKeyOfAFastStreamOnceCtrlCAmongThem) {
     EXPECT_TRUE(keycount.ended_as(exit_status('z')));
     const std::string screen = keycount.output_after_clear();
     EXPECT_EQ(occurrences(screen, "\u2665"), 100u);
-    EXPECT_EQ(visible(screen), visible(drawn + ".  tedad character=200"));
+    EXPECT_EQ(visible(screen), visible(pc_terminal_bytes(drawn + ".  tedad character=200")));
     EXPECT_EQ(keycount.unread_input(), "");
   }
 }

@@ -1,8 +1,12 @@
 // What an xterm-like terminal shows after the bytes a program sent it: a
 // grid of character cells and a cursor, for the tests that look at the
 // screen rather than at the bytes. It knows UTF-8 text, BEL, BS, HT, CR, LF,
-// ESC D and ESC M, and the CSI sequences that move the cursor (A B C D G H f)
-// or erase (J K); anything else it notes as unknown.
+// ESC D, the CSI sequences that move the cursor (A B C D G H) and the erase
+// of the screen (2 J; 3 J, which erases the lines kept above the screen,
+// changes nothing here); anything else it notes as unknown. A character
+// drawn in the last column holds the wrap back until the next one comes, as
+// such terminals do; a line feed goes down in the same column, as it reaches
+// a terminal after the output processing (CR LF where a program wrote LF).
 #pragma once
 
 #include <string>
@@ -16,6 +20,10 @@ class screen_model {
   screen_model(int columns, int rows);
 
   void feed(std::string_view bytes);
+  // The window made `columns` wide and `rows` high: the rows are cut or
+  // filled up with blanks at their ends and at the bottom, and the cursor
+  // kept within them, as xterm does; tmux would join the rows it wrapped.
+  void resize(int columns, int rows);
 
   // The rows from the top without the blanks at their ends, and without the
   // empty rows at the bottom.

@@ -51,6 +51,14 @@ void screen_model::feed(std::string_view bytes) {
   }
 }
 
+void screen_model::resize(int columns, int rows) {
+  columns_ = columns;
+  height_ = rows;
+  cells_.resize(rows, std::vector<std::string>(columns, " "));
+  for (auto& cells : cells_) cells.resize(columns, " ");
+  move_to(row_, column_);
+}
+
 std::vector<std::string> screen_model::rows() const {
   std::vector<std::string> rows;
   for (const auto& cells : cells_) {
@@ -119,7 +127,6 @@ void screen_model::csi(std::string_view parameters, char final) {
         erase_display();
         return;
       }
-      // 3 clears only the lines kept above the screen, which this model has not.
       if (values[0] == 3) return;
       [[fallthrough]];
     default: unknown_ += "<ESC>[" + std::string(parameters) + final;
