@@ -27,15 +27,15 @@ bool wait_for_byte(int fd, int timeout_milliseconds) {
 
 key_reader::key_reader(int fd, key_table table) : fd_(fd), table_(std::move(table)) {}
 
-std::optional<pc_key> key_reader::next() {
-  while (const auto press = next_press()) {
+std::optional<pc_key> key_reader::next(const interruption& interrupted) {
+  while (const auto press = next_press(interrupted)) {
     if (press->key) return press->key;
   }
   return std::nullopt;
 }
 
-std::optional<decoded_key> key_reader::next_press() {
-  if (unread_.empty() && !read_byte(-1)) return std::nullopt;
+std::optional<decoded_key> key_reader::next_press(const interruption& interrupted) {
+  if (unread_.empty() && !wait_for_key(interrupted)) return std::nullopt;
   auto press = decode_key(unread_, table_, true);
   while (!press) {
     press = read_byte(sequence_wait_milliseconds) ? decode_key(unread_, table_, true)
@@ -43,6 +43,17 @@ std::optional<decoded_key> key_reader::next_press() {
   }
   unread_.erase(0, press->length);
   return press;
+}
+
+// poll, unlike read, is never restarted after a signal's handler: a wait for
+// the first byte of a key sees every signal that the process handles.
+bool key_reader::wait_for_key(const interruption& interrupted) {
+  pollfd ready{fd_, POLLIN, 0};
+  while (poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) break;
+    if (interrupted) interrupted();
+  }
+  return read_byte(-1);
 }
 
 // Adds the next byte to unread_, waiting at most `timeout_milliseconds` for

@@ -1,6 +1,7 @@
 // Whole key presses read from a terminal.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,12 +17,17 @@ class key_reader {
  public:
   key_reader(int fd, key_table table);
 
+  // What the reader does when a signal's handler ran while it waited for a
+  // key to begin; then it waits on.
+  using interruption = std::function<void()>;
+
   // The next key press that the PC has a code for; presses it has none for
   // are passed over. Nothing once the terminal has gone away.
-  std::optional<pc_key> next();
+  std::optional<pc_key> next(const interruption& interrupted = {});
 
  private:
-  std::optional<decoded_key> next_press();
+  std::optional<decoded_key> next_press(const interruption& interrupted);
+  bool wait_for_key(const interruption& interrupted);
   bool read_byte(int timeout_milliseconds);
 
   int fd_;

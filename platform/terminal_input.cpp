@@ -24,8 +24,15 @@ class terminal_input final : public input_device {
     line_editor editor(echo_.row_text(), echo_.width());
     int continuations = session_.continuations();
     std::string screen;
+    // A stop and fg while the line waits for a key draw it afresh at once.
+    const auto redraw_in_foreground = [&] {
+      if (!session_.in_foreground()) return;
+      screen.clear();
+      redraw_if_stale(editor, continuations, screen);
+      echo_.draw(screen, editor.row_text());
+    };
     for (;;) {
-      const auto key = keys_.next();
+      const auto key = keys_.next(redraw_in_foreground);
       if (!key) return take_line(editor, line, false);
       if (raised_as_signal(*key)) continue;
       screen.clear();

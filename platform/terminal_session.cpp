@@ -60,7 +60,7 @@ class session_signals_blocked {
 
 // Where the terminal may be set without a stop (SIGTTOU). A terminal that is
 // not the process's controlling terminal has no foreground to be out of.
-bool in_foreground() {
+bool in_terminal_foreground() {
   const pid_t group = tcgetpgrp(terminal.fd);
   return group < 0 ? errno == ENOTTY : group == getpgrp();
 }
@@ -81,14 +81,14 @@ bool holds_session_mode(const termios& now) {
 // shell that stopped the process by SIGSTOP, which no handler sees, may have
 // put its own settings on meanwhile.
 void take() {
-  if (terminal.fd < 0 || !in_foreground()) return;
+  if (terminal.fd < 0 || !in_terminal_foreground()) return;
   termios now{};
   if (terminal.mode_on && tcgetattr(terminal.fd, &now) == 0 && holds_session_mode(now)) return;
   if (tcsetattr(terminal.fd, TCSANOW, &session_mode()) == 0) terminal.mode_on = 1;
 }
 
 void give_back() {
-  if (!terminal.mode_on || !in_foreground()) return;
+  if (!terminal.mode_on || !in_terminal_foreground()) return;
   terminal.mode_on = 0;
   tcsetattr(terminal.fd, TCSANOW, &terminal.found);
 }
@@ -222,6 +222,8 @@ void terminal_session::hold() {
   const session_signals_blocked blocked;
   take();
 }
+
+bool terminal_session::in_foreground() const { return terminal.fd >= 0 && in_terminal_foreground(); }
 
 int terminal_session::continuations() const { return terminal.continuations; }
 

@@ -39,6 +39,10 @@ class terminal_session {
   // running in the background (bg, then fg) sends no signal.
   void hold();
 
+  // Whether the process may set the terminal now: it is in the terminal's
+  // foreground, or the terminal is not its controlling terminal.
+  bool in_foreground() const;
+
   // How often the program has been continued (SIGCONT) since the session
   // began: after a stop the screen may show what others drew meanwhile.
   int continuations() const;

@@ -52,9 +52,9 @@ TEST(PtyJobControl, AStopDuringAKeyReadGivesTheTerminalBackAndFgGoesOnReadingKey
   }
 }
 
-// The terminal stops the program on Ctrl-Z while it reads a line; after fg
-// the line goes on with what was typed, drawn afresh on a new row at the
-// next key, since the screen may have changed meanwhile.
+// The terminal stops the program on Ctrl-Z while it reads a line; fg draws
+// what was typed afresh on a new row at once, since the screen may have
+// changed meanwhile, and the line goes on there.
 TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   pty_program expoloop("expoloop");
   ASSERT_TRUE(expoloop.answers({{"  enter paye\r\n", 1, "2"}, {"  enter paye\r\n2", 1, "\x1a"}}));
@@ -62,6 +62,7 @@ TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
   EXPECT_TRUE(expoloop.settings_as_found()) << "while stopped";
   ASSERT_TRUE(expoloop.resumed());
   ASSERT_TRUE(expoloop.holds_terminal());
+  EXPECT_TRUE(expoloop.screen_shows({"  enter paye", "2", "2"}, 1, 2)) << "before a key";
   expoloop.type("3\r");
   ASSERT_TRUE(expoloop.answers({{"  enter tavan\r\n", 1, "2\r"}, {"hasel=529", 1, "z"}}));
   EXPECT_TRUE(expoloop.ended_as(exit_status('z')));
@@ -70,7 +71,7 @@ TEST(PtyJobControl, CtrlZDuringALineReadStopsAndFgGoesOnWithTheLine) {
 }
 
 // After fg the line typed before the stop, 83 characters over two rows, is
-// drawn afresh on a new row at the first key; Backspace and Ctrl-U then
+// drawn afresh on a new row at once; Backspace and Ctrl-U then
 // edit those rows and never climb above them, and the line read is what the
 // screen shows.
 TEST(PtyJobControl, AfterCtrlZAndFgTheLineIsDrawnAfreshAndEditedInItsNewRows) {
@@ -95,6 +96,7 @@ TEST(PtyJobControl, AfterCtrlZAndFgTheLineIsDrawnAfreshAndEditedInItsNewRows) {
     ASSERT_TRUE(lowline.stopped());
     ASSERT_TRUE(lowline.resumed());
     ASSERT_TRUE(lowline.holds_terminal());
+    ASSERT_TRUE(lowline.screen_shows({"enter string", eighty, "bcd", eighty, "bcd"}, 3, 4)) << "before a key";
     lowline.type(c.keys);
     std::vector<std::string> rows = {"enter string", eighty, "bcd"};
     rows.insert(rows.end(), c.new_rows.begin(), c.new_rows.end());
