@@ -15,10 +15,15 @@ namespace {
 // lone Esc is the key Esc.
 constexpr int sequence_wait_milliseconds = 50;
 
-bool wait_for_byte(int fd, int timeout_milliseconds) {
+// Waits at most `timeout_milliseconds` (-1: for as long as it takes) for a
+// byte to read. poll, unlike read, is never restarted after a signal's
+// handler, so `interrupted` hears of every handled signal that comes
+// meanwhile.
+bool wait_for_byte(int fd, int timeout_milliseconds, const key_reader::interruption& interrupted) {
   pollfd ready{fd, POLLIN, 0};
   int result = 0;
   while ((result = poll(&ready, 1, timeout_milliseconds)) < 0 && errno == EINTR) {
+    if (interrupted) interrupted();
   }
   return result > 0;
 }
@@ -35,7 +40,7 @@ std::optional<pc_key> key_reader::next(const interruption& interrupted) {
 }
 
 std::optional<decoded_key> key_reader::next_press(const interruption& interrupted) {
-  if (unread_.empty() && !wait_for_key(interrupted)) return std::nullopt;
+  if (unread_.empty() && !read_byte(-1, interrupted)) return std::nullopt;
   auto press = decode_key(unread_, table_, true);
   while (!press) {
     press = read_byte(sequence_wait_milliseconds) ? decode_key(unread_, table_, true)
@@ -45,22 +50,12 @@ std::optional<decoded_key> key_reader::next_press(const interruption& interrupte
   return press;
 }
 
-// poll, unlike read, is never restarted after a signal's handler: a wait for
-// the first byte of a key sees every signal that the process handles.
-bool key_reader::wait_for_key(const interruption& interrupted) {
-  pollfd ready{fd_, POLLIN, 0};
-  while (poll(&ready, 1, -1) < 0) {
-    if (errno != EINTR) break;
-    if (interrupted) interrupted();
-  }
-  return read_byte(-1);
-}
-
 // Adds the next byte to unread_, waiting at most `timeout_milliseconds` for
-// it (-1: for as long as it takes). False when none came in time, or the
-// terminal has gone away.
-bool key_reader::read_byte(int timeout_milliseconds) {
-  if (timeout_milliseconds >= 0 && !wait_for_byte(fd_, timeout_milliseconds)) return false;
+// it (-1: for as long as it takes) and telling `interrupted` of the signals
+// handled meanwhile. False when none came in time, or the terminal has gone
+// away.
+bool key_reader::read_byte(int timeout_milliseconds, const interruption& interrupted) {
+  if (!wait_for_byte(fd_, timeout_milliseconds, interrupted)) return false;
   char byte = 0;
   ssize_t count = 0;
   while ((count = ::read(fd_, &byte, 1)) < 0 && errno == EINTR) {

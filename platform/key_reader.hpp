@@ -27,8 +27,7 @@ class key_reader {
 
  private:
   std::optional<decoded_key> next_press(const interruption& interrupted);
-  bool wait_for_key(const interruption& interrupted);
-  bool read_byte(int timeout_milliseconds);
+  bool read_byte(int timeout_milliseconds, const interruption& interrupted = {});
 
   int fd_;
   key_table table_;

@@ -23,20 +23,17 @@ class terminal_input final : public input_device {
     session_.set_control_keys(control_keys::as_signals);
     line_editor editor(echo_.row_text(), echo_.width());
     int continuations = session_.continuations();
-    std::string screen;
     // A stop and fg while the line waits for a key draw it afresh at once.
     const auto redraw_in_foreground = [&] {
-      if (!session_.in_foreground()) return;
-      screen.clear();
-      redraw_if_stale(editor, continuations, screen);
-      echo_.draw(screen, editor.row_text());
+      if (session_.in_foreground()) redraw_if_stale(editor, continuations);
     };
+    std::string screen;
     for (;;) {
       const auto key = keys_.next(redraw_in_foreground);
       if (!key) return take_line(editor, line, false);
       if (raised_as_signal(*key)) continue;
+      redraw_if_stale(editor, continuations);
       screen.clear();
-      redraw_if_stale(editor, continuations, screen);
       const line_event event = editor.take(*key, screen);
       echo_.draw(screen, editor.row_text());
       switch (event) {
@@ -78,11 +75,13 @@ class terminal_input final : public input_device {
   // picture of the screen may be wrong: it draws the line afresh, at the
   // width the screen has now. `continuations` is the count that the line
   // has been drawn for.
-  void redraw_if_stale(line_editor& editor, int& continuations, std::string& screen) const {
+  void redraw_if_stale(line_editor& editor, int& continuations) const {
     const int width = echo_.width();
     if (session_.continuations() == continuations && width == editor.width()) return;
     continuations = session_.continuations();
+    std::string screen;
     editor.redraw(width, screen);
+    echo_.draw(screen, editor.row_text());
   }
 
   // A control key typed while they were keys, taken by a line read: it does
