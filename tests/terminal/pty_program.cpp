@@ -215,16 +215,8 @@ testing::AssertionResult pty_program::screen_shows(const std::vector<std::string
 }
 
 testing::AssertionResult pty_program::arrived_before(std::string_view bytes, std::string_view text) const {
-  int waiting = 0;
-  bool sent = false;
-  eventually([&] {
-    const bool all_wait = ioctl(terminal_, FIONREAD, &waiting) == 0 && waiting == static_cast<int>(bytes.size());
-    sent = occurrences(output(), text) != 0;
-    return all_wait || sent;
-  });
-  if (sent) return testing::AssertionFailure() << visible(bytes) << " came after the program sent " << visible(text);
-  if (waiting == static_cast<int>(bytes.size())) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << waiting << " bytes wait on the terminal instead of " << visible(bytes);
+  const auto sent = [&] { return occurrences(output(), text) != 0; };
+  return bytes_came_first(terminal_, bytes, sent, "the program sent " + visible(text));
 }
 
 termios pty_program::settings() const {

@@ -248,21 +248,10 @@ testing::AssertionResult tmux_terminal::shows_after_each(const std::vector<key_s
 
 testing::AssertionResult tmux_terminal::arrived_before(std::string_view bytes, const std::string& text) {
   const int fd = open(pane_tty_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-  int waiting = 0;
-  bool written = false;
-  eventually([&] {
-    const bool all_wait = ioctl(fd, FIONREAD, &waiting) == 0 && waiting == static_cast<int>(bytes.size());
-    written = tmux({"capture-pane", "-p", "-J", "-t", "test"}).find(text) != std::string::npos;
-    return all_wait || written;
-  });
+  const auto shown = [&] { return tmux({"capture-pane", "-p", "-J", "-t", "test"}).find(text) != std::string::npos; };
+  auto result = bytes_came_first(fd, bytes, shown, "the screen showed \"" + text + "\"");
   if (fd >= 0) close(fd);
-  if (written) {
-    return testing::AssertionFailure() << visible(std::string(bytes)) << " came after the screen showed \"" << text
-                                       << "\"";
-  }
-  if (waiting == static_cast<int>(bytes.size())) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << waiting << " bytes wait on the terminal instead of "
-                                     << visible(std::string(bytes));
+  return result;
 }
 
 pid_t tmux_terminal::program_pid() {
