@@ -40,7 +40,8 @@ class console {
   int read_key();
   bool input_ended() const { return input_ended_; }
 
-  // Writes the program's text to the output.
+  // Writes the program's text to the output; the input first takes back a
+  // terminal that a shell handed over in its own mode.
   void write(std::string_view text);
 
   // Writes to the error output, after the pending console output.
